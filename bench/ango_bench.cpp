@@ -1,0 +1,2 @@
+// Placeholder until the transform exists.
+int main() { return 0; }

@@ -1,0 +1,7 @@
+// Start-up probe for benchmarks: reports the first painted frame of a window, then ends the process.
+#pragma once
+
+class QWidget;
+
+// Prints "first_paint_ns=<CLOCK_MONOTONIC> vmhwm_kb=<peak resident>" once `window` has painted, and exits.
+void InstallFirstPaintProbe(QWidget* window);

@@ -1,0 +1,29 @@
+// The main window's event handlers.
+#include "app/main_form.h"
+
+namespace vaxtorin {
+
+MainForm::MainForm(GameState& state, MainFormParts parts)
+    : state_(state), parts_(parts), moves_(state, parts.board, parts.timer) {}
+
+void MainForm::NewGameBtnClick() {
+  GenerateNewGame(state_, moves_, parts_.random, parts_.newGame, parts_.window.SelectedLevel());
+}
+
+void MainForm::Tim1Timer() {
+  moves_.RepaintBoard();
+  parts_.timer.Stop();
+}
+
+void MainForm::Pat1Click() {
+  if (parts_.window.AskYesNo(kDiscardGameQuestion)) parts_.window.SetStartPanelVisible(true);
+}
+
+void MainForm::RankClick() {}
+
+bool MainForm::FormCloseQuery() {
+  if (parts_.window.StartPanelVisible()) return true;
+  return parts_.window.AskYesNo(kDiscardGameQuestion);
+}
+
+}  // namespace vaxtorin

@@ -1,0 +1,61 @@
+// The main window's event handlers: each window event of the main window runs one of these.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "app/main_window_ops.h"
+#include "puzzle/generator.h"
+#include "puzzle/moves.h"
+
+namespace vaxtorin {
+
+// Asked before a game in progress is thrown away.
+inline constexpr const char* kDiscardGameQuestion = "プレイ中の盤面がクリアされます。\r\nよろしいですか？";
+
+// The windows and services the handlers drive.
+struct MainFormParts {
+  MainWindowOps& window;
+  BoardView& board;
+  OneShotTimer& timer;
+  NewGameView& newGame;
+  RandomSource& random;
+};
+
+class MainForm {
+ public:
+  MainForm(GameState& state, MainFormParts parts);
+
+  // Panel1Click .. Panel25Click.
+  void PanelClick(int cell) { moves_.PressCell(cell); }
+  void NewGameBtnClick();
+  void Tim1Timer();
+  // Menu "新規ゲーム": back to the start panel once the player agrees.
+  void Pat1Click();
+  void Exit1Click() { parts_.window.CloseMainWindow(); }
+  void About1Click() { parts_.window.ShowVersionDialog(); }
+  void ShowVerClick() { parts_.window.ShowVersionDialog(); }
+  void RankClick();
+  void ShowRankClick() { RankClick(); }
+  void LoadClick() {}
+  void SaveClick() {}
+  void TudukiClick() {}
+  void joshiClick() {}
+  void ClearClick() {}
+  void NonClearClick() {}
+  void ClearValueClick() {}
+  void MigiClick() {}
+  void ManakaClick() {}
+  void HidariClick() {}
+  // Whether the main window may close now.
+  bool FormCloseQuery();
+
+  Moves& moves() { return moves_; }
+
+ private:
+  GameState& state_;
+  MainFormParts parts_;
+  Moves moves_;
+};
+
+}  // namespace vaxtorin

@@ -1,0 +1,22 @@
+// What the main window's handlers need from the main window itself.
+#pragma once
+
+#include <string>
+
+namespace vaxtorin {
+
+class MainWindowOps {
+ public:
+  virtual ~MainWindowOps() = default;
+  // The start panel covers the board: visible means no game is in progress.
+  virtual bool StartPanelVisible() const = 0;
+  virtual void SetStartPanelVisible(bool visible) = 0;
+  // A Yes/No question with a question icon and a blank title, modal to the main window; true on Yes.
+  virtual bool AskYesNo(const std::string& text) = 0;
+  virtual void CloseMainWindow() = 0;
+  virtual void ShowVersionDialog() = 0;
+  // The selected item of the level list, 0 for "Level 1".
+  virtual int SelectedLevel() const = 0;
+};
+
+}  // namespace vaxtorin

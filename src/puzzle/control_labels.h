@@ -1,0 +1,14 @@
+// The administrator window's label texts: which cells the generator pressed.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "puzzle/board.h"
+
+namespace vaxtorin {
+
+// "Block7" before any new game; "Block7-○" when the generator pressed cell 7, "Block7-×" when not.
+std::string ControlLabelText(int cell, const std::optional<GeneratorMarks>& marks);
+
+}  // namespace vaxtorin

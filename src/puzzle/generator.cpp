@@ -1,0 +1,29 @@
+// The new-game generator: distinct random presses on an all-off board.
+#include "puzzle/generator.h"
+
+namespace vaxtorin {
+
+void GenerateNewGame(GameState& state, Moves& moves, RandomSource& random, NewGameView& view, int level) {
+  state.board.Clear();
+  GeneratorMarks& marks = state.generatorMarks.emplace();
+  marks.fill(false);
+  random.ReseedFromClock();
+  const int target = PressesForLevel(level);
+  for (int pressed = 0; pressed != target;) {
+    const int cell = random.Draw(kCellCount) + 1;
+    bool& mark = marks[static_cast<std::size_t>(cell - 1)];
+    if (!mark) {
+      moves.PressCell(cell);
+      mark = true;
+      ++pressed;
+    }
+  }
+  view.ShowGeneratorMarks(marks);
+  state.moveCount = 0;
+  view.SetCaption(kMainCaption);
+  moves.ShowMoveCount();
+  view.HideStartPanel();
+  state.levelIndex = level;
+}
+
+}  // namespace vaxtorin

@@ -1,0 +1,28 @@
+// A press on the board, the move count in the status bar and the repaint by state.
+#include "puzzle/moves.h"
+
+namespace vaxtorin {
+
+std::string MoveCountText(MoveCount count) { return std::to_string(count) + "手目"; }
+
+void Moves::PressCell(int cell) {
+  state_.moveCount = NextMoveCount(state_.moveCount);
+  ShowMoveCount();
+  timer_.Stop();
+  timer_.SetInterval(kRepaintDelayMs);
+  for (int toggled : PressGroup(cell)) {
+    view_.SetCellColour(toggled, kHighlightColour);
+    state_.board[toggled] = !state_.board[toggled];
+  }
+  timer_.Start();
+}
+
+void Moves::ShowMoveCount() { view_.SetMoveText(MoveCountText(state_.moveCount)); }
+
+void Moves::RepaintBoard() {
+  for (int cell = 1; cell <= kCellCount; ++cell) {
+    view_.SetCellColour(cell, state_.board[cell] ? kLitColour : kUnlitColour);
+  }
+}
+
+}  // namespace vaxtorin

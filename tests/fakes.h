@@ -1,0 +1,121 @@
+// Recording fakes for the window operations the logic drives.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/main_window_ops.h"
+#include "puzzle/generator.h"
+#include "puzzle/window_ops.h"
+
+namespace vaxtorin::testing {
+
+class FakeBoardView : public BoardView {
+ public:
+  FakeBoardView() { colours.fill(kUnlitColour); }
+  void SetCellColour(int cell, Rgb colour) override { colours[static_cast<std::size_t>(cell - 1)] = colour; }
+  void SetMoveText(const std::string& text) override { moveText = text; }
+  Rgb colour(int cell) const { return colours[static_cast<std::size_t>(cell - 1)]; }
+
+  std::array<Rgb, kCellCount> colours{};
+  std::string moveText;
+};
+
+// A one-shot timer on a simulated clock: Advance() fires the tick when its time has come.
+class FakeTimer : public OneShotTimer {
+ public:
+  void Stop() override { running = false; }
+  void SetInterval(int milliseconds) override { interval = milliseconds; }
+  void Start() override {
+    running = true;
+    due = now + interval;
+  }
+  void Advance(int milliseconds) {
+    const long end = now + milliseconds;
+    while (running && due <= end) {
+      now = due;
+      ++ticks;
+      if (onTick) onTick();
+      if (running && due <= now) break;  // a handler that leaves the timer running ticks again later
+    }
+    now = end;
+  }
+
+  bool running = false;
+  int interval = 0;
+  long now = 0;
+  long due = 0;
+  int ticks = 0;
+  std::function<void()> onTick;
+};
+
+// Draws from a script, then from a simple sequence; counts reseeds.
+class ScriptedRandom : public RandomSource {
+ public:
+  explicit ScriptedRandom(std::deque<int> script = {}) : script_(std::move(script)) {}
+  void ReseedFromClock() override { ++reseeds; }
+  int Draw(int bound) override {
+    ++draws;
+    if (!script_.empty()) {
+      const int value = script_.front();
+      script_.pop_front();
+      return value;
+    }
+    next_ = (next_ + 7) % bound;  // 7 and 25 are coprime: every cell comes up
+    return next_;
+  }
+
+  int reseeds = 0;
+  int draws = 0;
+
+ private:
+  std::deque<int> script_;
+  int next_ = 0;
+};
+
+class FakeNewGameView : public NewGameView {
+ public:
+  void SetCaption(const std::string& text) override { caption = text; }
+  void HideStartPanel() override { startPanelHidden = true; }
+  void ShowGeneratorMarks(const GeneratorMarks& marks) override { shownMarks.push_back(marks); }
+
+  std::string caption;
+  bool startPanelHidden = false;
+  std::vector<GeneratorMarks> shownMarks;
+};
+
+// The main window: its own operations and those of a new game, on one start panel.
+class FakeMainWindow : public MainWindowOps, public FakeNewGameView {
+ public:
+  void HideStartPanel() override { startPanelVisible = false; }
+  bool StartPanelVisible() const override { return startPanelVisible; }
+  void SetStartPanelVisible(bool visible) override { startPanelVisible = visible; }
+  bool AskYesNo(const std::string& text) override {
+    questions.push_back(text);
+    return answerYes;
+  }
+  void CloseMainWindow() override { ++closeRequests; }
+  void ShowVersionDialog() override { ++versionDialogs; }
+  int SelectedLevel() const override { return level; }
+
+  bool startPanelVisible = true;
+  bool answerYes = true;
+  std::vector<std::string> questions;
+  int closeRequests = 0;
+  int versionDialogs = 0;
+  int level = 0;
+};
+
+// Boards written as five rows of "#" (lit) and "." (unlit).
+inline Board BoardFromRows(const std::vector<std::string>& rows) {
+  Board board;
+  for (int cell = 1; cell <= kCellCount; ++cell) {
+    board[cell] = rows[static_cast<std::size_t>((cell - 1) / 5)][static_cast<std::size_t>((cell - 1) % 5)] == '#';
+  }
+  return board;
+}
+
+}  // namespace vaxtorin::testing

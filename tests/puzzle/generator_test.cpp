@@ -1,0 +1,114 @@
+// The new-game generator's properties.
+#include "puzzle/generator.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <set>
+
+#include "fakes.h"
+
+namespace vaxtorin {
+namespace {
+
+using testing::FakeBoardView;
+using testing::FakeNewGameView;
+using testing::FakeTimer;
+using testing::ScriptedRandom;
+
+// Draws from a seeded engine, so a failing seed can be replayed.
+class SeededRandom : public RandomSource {
+ public:
+  explicit SeededRandom(unsigned seed) : engine_(seed) {}
+  void ReseedFromClock() override {}
+  int Draw(int bound) override { return std::uniform_int_distribution<int>(0, bound - 1)(engine_); }
+
+ private:
+  std::mt19937 engine_;
+};
+
+class GeneratorTest : public ::testing::Test {
+ protected:
+  GameState state;
+  FakeBoardView view;
+  FakeTimer timer;
+  FakeNewGameView newGame;
+  Moves moves{state, view, timer};
+};
+
+TEST_F(GeneratorTest, EveryLevelMakesASolvableBoardFromDistinctMarkedPresses) {
+  const unsigned seed = std::random_device{}();
+  SCOPED_TRACE("seed " + std::to_string(seed));
+  SeededRandom random(seed);
+  for (int round = 0; round < 200; ++round) {
+    const int level = round % 7;
+    state.moveCount = 99;
+    GenerateNewGame(state, moves, random, newGame, level);
+
+    ASSERT_TRUE(state.generatorMarks.has_value());
+    const GeneratorMarks& marks = *state.generatorMarks;
+    ASSERT_EQ(std::count(marks.begin(), marks.end(), true), 2 * level + 3) << "level " << level;
+
+    Board expected;
+    for (int cell = 1; cell <= kCellCount; ++cell) {
+      if (!marks[static_cast<std::size_t>(cell - 1)]) continue;
+      for (int toggled : PressGroup(cell)) expected[toggled] = !expected[toggled];
+    }
+    ASSERT_EQ(state.board, expected) << "level " << level;
+    ASSERT_FALSE(state.board.AllOff()) << "level " << level;
+    EXPECT_EQ(state.moveCount, 0);
+    EXPECT_EQ(view.moveText, "0手目");
+    EXPECT_EQ(state.levelIndex, level);
+
+    // Pressing the marked cells again, in reverse order, switches the board off.
+    Board replay = state.board;
+    for (int cell = kCellCount; cell >= 1; --cell) {
+      if (!marks[static_cast<std::size_t>(cell - 1)]) continue;
+      for (int toggled : PressGroup(cell)) replay[toggled] = !replay[toggled];
+    }
+    ASSERT_TRUE(replay.AllOff()) << "level " << level;
+  }
+}
+
+TEST_F(GeneratorTest, RepeatedDrawsAreThrownAwayAndEachGameStartsClean) {
+  ScriptedRandom random({4, 4, 0, 4, 24, 0, 1, 2, 3, 4});
+  GenerateNewGame(state, moves, random, newGame, 0);
+  GeneratorMarks expected{};
+  expected[4] = expected[0] = expected[24] = true;
+  EXPECT_EQ(state.generatorMarks, expected);
+  EXPECT_EQ(random.draws, 5);
+  EXPECT_EQ(random.reseeds, 1);
+
+  // A second game clears every mark of the first before it presses.
+  ScriptedRandom second({12, 6, 18});
+  GenerateNewGame(state, moves, second, newGame, 0);
+  GeneratorMarks secondMarks{};
+  secondMarks[12] = secondMarks[6] = secondMarks[18] = true;
+  EXPECT_EQ(state.generatorMarks, secondMarks);
+  EXPECT_EQ(second.reseeds, 1);
+  ASSERT_FALSE(newGame.shownMarks.empty());
+  EXPECT_EQ(newGame.shownMarks.back(), secondMarks);
+}
+
+TEST_F(GeneratorTest, FinishesWithCaptionCountAndHiddenPanelButDoesNotRepaint) {
+  for (int cell = 1; cell <= kCellCount; ++cell) view.SetCellColour(cell, kLitColour);
+  newGame.caption = "something else";
+  ScriptedRandom random({0, 24, 12});
+  GenerateNewGame(state, moves, random, newGame, 0);
+
+  EXPECT_EQ(newGame.caption, "Vaxtorin");
+  EXPECT_TRUE(newGame.startPanelHidden);
+  EXPECT_EQ(view.moveText, "0手目");
+  EXPECT_TRUE(timer.running);
+  // Toggled cells carry the highlight, the rest keep their colour from before the game.
+  for (int cell = 1; cell <= kCellCount; ++cell) {
+    const bool toggled = std::set<int>{1, 2, 6, 20, 24, 25, 8, 12, 13, 14, 18}.count(cell) > 0;
+    EXPECT_EQ(view.colour(cell), toggled ? kHighlightColour : kLitColour) << "cell " << cell;
+  }
+  moves.PressCell(3);
+  EXPECT_EQ(view.moveText, "1手目");
+}
+
+}  // namespace
+}  // namespace vaxtorin

@@ -1,0 +1,87 @@
+// Helpers for window tests: answer the next modal box, read a widget's pixels.
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+namespace vaxtorin::testing {
+
+// Waits (without blocking) for the next modal widget, hands it to `act`, and records that it came.
+class ModalAnswer {
+ public:
+  explicit ModalAnswer(std::function<void(QWidget*)> act) : state_(std::make_shared<State>()) {
+    state_->act = std::move(act);
+    Poll(state_);
+  }
+  ~ModalAnswer() { state_->done = true; }
+  ModalAnswer(const ModalAnswer&) = delete;
+  ModalAnswer& operator=(const ModalAnswer&) = delete;
+  ModalAnswer(ModalAnswer&& other) noexcept : state_(std::move(other.state_)) { other.state_ = std::make_shared<State>(); }
+  bool seen() const { return state_->seen != nullptr; }
+  QWidget* widget() const { return state_->seen; }
+  QString title() const { return state_->title; }
+  QString text() const { return state_->text; }
+  QMessageBox::Icon icon() const { return state_->icon; }
+  Qt::WindowModality modality() const { return state_->modality; }
+  int buttons() const { return state_->buttons; }
+
+ private:
+  struct State {
+    std::function<void(QWidget*)> act;
+    QWidget* seen = nullptr;
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    Qt::WindowModality modality = Qt::NonModal;
+    int buttons = 0;
+    bool done = false;  // answered, or no longer wanted
+    QElapsedTimer clock;
+  };
+  static void Poll(std::shared_ptr<State> state) {
+    if (!state->clock.isValid()) state->clock.start();
+    QTimer::singleShot(10, [state] {
+      if (state->done) return;
+      QWidget* modal = QApplication::activeModalWidget();
+      if (modal == nullptr || !modal->isVisible()) {
+        if (state->clock.elapsed() < 10000) Poll(state);
+        return;
+      }
+      state->done = true;
+      state->seen = modal;
+      state->title = modal->windowTitle();
+      state->modality = modal->windowModality();
+      if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        state->text = box->text();
+        state->icon = box->icon();
+        state->buttons = static_cast<int>(box->standardButtons());
+      }
+      state->act(modal);
+    });
+  }
+  std::shared_ptr<State> state_;
+};
+
+// Clicks a standard button of the next message box.
+inline ModalAnswer AnswerNextBox(QMessageBox::StandardButton button) {
+  return ModalAnswer([button](QWidget* modal) {
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+      box->button(button)->click();
+    } else {
+      modal->close();
+    }
+  });
+}
+
+inline QColor CentrePixel(QWidget* widget) {
+  const QImage image = widget->grab().toImage();
+  return image.pixelColor(image.width() / 2, image.height() / 2);
+}
+
+}  // namespace vaxtorin::testing
