@@ -1,6 +1,7 @@
 // Start-up probe for benchmarks.
 #include "first_paint_probe.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
@@ -21,13 +22,15 @@ long PeakResidentKb() {
   return -1;
 }
 
+// Watches every widget: the window's own area may be covered by opaque children.
 class FirstPaintProbe : public QObject {
  public:
-  using QObject::QObject;
+  explicit FirstPaintProbe(QWidget* window) : QObject(window), window_(window) {}
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint && !reported_) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (event->type() == QEvent::Paint && !reported_ && widget && widget->window() == window_) {
       reported_ = true;
       // Report once the paint has been delivered and flushed.
       QTimer::singleShot(0, [] {
@@ -43,9 +46,10 @@ class FirstPaintProbe : public QObject {
   }
 
  private:
+  QWidget* window_;
   bool reported_ = false;
 };
 
 }  // namespace
 
-void InstallFirstPaintProbe(QWidget* window) { window->installEventFilter(new FirstPaintProbe(window)); }
+void InstallFirstPaintProbe(QWidget* window) { qApp->installEventFilter(new FirstPaintProbe(window)); }

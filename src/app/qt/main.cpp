@@ -1,6 +1,7 @@
 // Vaxtorin's entry point: the application, the five windows, the event loop.
 #include <QApplication>
 
+#include "app/qt/main_window.h"
 #include "app/qt/program.h"
 #include "app/qt/qt_support.h"
 #include "storage/program_dir.h"
