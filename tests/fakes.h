@@ -10,6 +10,7 @@
 #include "app/main_window_ops.h"
 #include "puzzle/generator.h"
 #include "puzzle/window_ops.h"
+#include "storage/settings.h"
 
 namespace vaxtorin::testing {
 
@@ -87,8 +88,27 @@ class FakeNewGameView : public NewGameView {
   std::vector<GeneratorMarks> shownMarks;
 };
 
-// The main window: its own operations and those of a new game, on one start panel.
-class FakeMainWindow : public MainWindowOps, public FakeNewGameView {
+// The main window's option values, as plain state.
+class FakeSettingsWindow : public SettingsWindow {
+ public:
+  bool AlphaBlend() const override { return alphaBlend; }
+  void SetAlphaBlend(bool on) override { alphaBlend = on; }
+  std::uint8_t AlphaBlendValue() const override { return alphaBlendValue; }
+  void SetAlphaBlendValue(std::uint8_t value) override { alphaBlendValue = value; }
+  bool BossMode() const override { return bossMode; }
+  void SetBossMode(bool on) override { bossMode = on; }
+  MoveCountAlignment StatusAlignment() const override { return alignment; }
+  void SetStatusAlignment(MoveCountAlignment value) override { alignment = value; }
+
+  // The window's values before the settings are applied.
+  bool alphaBlend = false;
+  std::uint8_t alphaBlendValue = 200;
+  bool bossMode = false;
+  MoveCountAlignment alignment = MoveCountAlignment::Right;
+};
+
+// The main window: its own operations, those of a new game and its options, on one start panel.
+class FakeMainWindow : public MainWindowOps, public FakeNewGameView, public FakeSettingsWindow {
  public:
   void HideStartPanel() override { startPanelVisible = false; }
   bool StartPanelVisible() const override { return startPanelVisible; }

@@ -21,6 +21,13 @@ void MainForm::Pat1Click() {
 
 void MainForm::RankClick() {}
 
+void MainForm::FormCreate() {
+  LoadSettings(parts_.settingsPath, parts_.options);
+  state_.board.Clear();
+}
+
+void MainForm::FormClose() { SaveSettings(parts_.settingsPath, parts_.options); }
+
 bool MainForm::FormCloseQuery() {
   if (parts_.window.StartPanelVisible()) return true;
   return parts_.window.AskYesNo(kDiscardGameQuestion);

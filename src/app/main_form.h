@@ -7,6 +7,7 @@
 #include "app/main_window_ops.h"
 #include "puzzle/generator.h"
 #include "puzzle/moves.h"
+#include "storage/settings.h"
 
 namespace vaxtorin {
 
@@ -20,6 +21,8 @@ struct MainFormParts {
   OneShotTimer& timer;
   NewGameView& newGame;
   RandomSource& random;
+  SettingsWindow& options;
+  std::string settingsPath;
 };
 
 class MainForm {
@@ -40,13 +43,17 @@ class MainForm {
   void LoadClick() {}
   void SaveClick() {}
   void TudukiClick() {}
-  void joshiClick() {}
-  void ClearClick() {}
-  void NonClearClick() {}
+  void joshiClick() { parts_.options.SetBossMode(!parts_.options.BossMode()); }
+  void ClearClick() { parts_.options.SetAlphaBlend(true); }
+  void NonClearClick() { parts_.options.SetAlphaBlend(false); }
   void ClearValueClick() {}
-  void MigiClick() {}
-  void ManakaClick() {}
-  void HidariClick() {}
+  void MigiClick() { parts_.options.SetStatusAlignment(MoveCountAlignment::Right); }
+  void ManakaClick() { parts_.options.SetStatusAlignment(MoveCountAlignment::Centre); }
+  void HidariClick() { parts_.options.SetStatusAlignment(MoveCountAlignment::Left); }
+  // The main window has been made: apply the stored options, then clear the board.
+  void FormCreate();
+  // The main window closes: store the options.
+  void FormClose();
   // Whether the main window may close now.
   bool FormCloseQuery();
 

@@ -16,12 +16,13 @@ class MainFormTest : public ::testing::Test {
  protected:
   MainFormTest() { timer.onTick = [this] { form.Tim1Timer(); }; }
 
+  std::string settingsPath = "/nonexistent/Settings.ini";
   GameState state;
   FakeMainWindow window;
   FakeBoardView board;
   FakeTimer timer;
   ScriptedRandom random;
-  MainForm form{state, MainFormParts{window, board, timer, window, random}};
+  MainForm form{state, MainFormParts{window, board, timer, window, random, window, settingsPath}};
 };
 
 TEST_F(MainFormTest, ClosingAsksOnlyWhileAGameIsInProgress) {
@@ -77,6 +78,31 @@ TEST_F(MainFormTest, MenuAndStartPanelEntriesDoTheSame) {
   EXPECT_EQ(window.versionDialogs, 2);
   form.Exit1Click();
   EXPECT_EQ(window.closeRequests, 1);
+}
+
+TEST_F(MainFormTest, CreationAppliesTheStoredOptionsThenClearsTheBoard) {
+  state.board[4] = true;
+  form.FormCreate();
+  EXPECT_EQ(window.alphaBlendValue, 255);
+  EXPECT_EQ(window.alignment, MoveCountAlignment::Left);
+  EXPECT_TRUE(state.board.AllOff());
+}
+
+TEST_F(MainFormTest, OptionItemsChangeTheWindowValuesOnly) {
+  form.joshiClick();
+  EXPECT_TRUE(window.bossMode);
+  form.joshiClick();
+  EXPECT_FALSE(window.bossMode);
+  form.ClearClick();
+  EXPECT_TRUE(window.alphaBlend);
+  form.NonClearClick();
+  EXPECT_FALSE(window.alphaBlend);
+  form.ManakaClick();
+  EXPECT_EQ(window.alignment, MoveCountAlignment::Centre);
+  form.HidariClick();
+  EXPECT_EQ(window.alignment, MoveCountAlignment::Left);
+  form.MigiClick();
+  EXPECT_EQ(window.alignment, MoveCountAlignment::Right);
 }
 
 }  // namespace

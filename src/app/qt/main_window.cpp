@@ -15,6 +15,7 @@
 #include "app/qt/qt_support.h"
 #include "options/qt/about_dialog.h"
 #include "puzzle/qt/control_window.h"
+#include "storage/program_dir.h"
 
 namespace vaxtorin {
 namespace {
@@ -44,7 +45,7 @@ MainWindow::MainWindow(Program& program, RandomSource& random)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       program_(program),
-      form_(program.state, MainFormParts{*this, *this, timer_, *this, random}) {
+      form_(program.state, MainFormParts{*this, *this, timer_, *this, random, *this, SettingsPath(program.programDir)}) {
   vaxtorin::SetCaption(this, QString::fromUtf8(kMainCaption));
   setFont(GameFont());
   setFixedSize(kClientWidth, kClientHeight);
@@ -74,6 +75,8 @@ MainWindow::MainWindow(Program& program, RandomSource& random)
   }
 
   BuildStartPanel();
+  // An error here is shown and the window is made all the same.
+  Guarded([this] { form_.FormCreate(); });
 }
 
 MainWindow::~MainWindow() = default;
@@ -130,8 +133,14 @@ void MainWindow::BuildPopupMenu() {
   add(popupMenu_, "盤面に名前を付けて保存", &MainForm::SaveClick);
   popupMenu_->addSeparator();
   QMenu* window1 = popupMenu_->addMenu(QStringLiteral("オプション"));
-  joshi_ = add(window1, "上司対策モード", &MainForm::joshiClick);
+  joshi_ = window1->addAction(QStringLiteral("上司対策モード"));
   joshi_->setCheckable(true);
+  connect(joshi_, &QAction::triggered, this, [this](bool flipped) {
+    // A checkable action flips its own mark before it reports the click; the item must not
+    // check itself, so the flip is undone and the handler decides.
+    joshi_->setChecked(!flipped);
+    Guarded([this] { form_.joshiClick(); });
+  });
   window1->addSeparator();
   add(window1, "透明化", &MainForm::ClearClick);
   add(window1, "透明化解除", &MainForm::NonClearClick);
@@ -173,6 +182,38 @@ void MainWindow::SetCaption(const std::string& caption) { vaxtorin::SetCaption(t
 
 void MainWindow::ShowGeneratorMarks(const GeneratorMarks& marks) { program_.controlWindow->ShowMarks(marks); }
 
+void MainWindow::SetAlphaBlend(bool on) {
+  if (alphaBlend_ == on) return;
+  alphaBlend_ = on;
+  ApplyOpacity();
+}
+
+void MainWindow::SetAlphaBlendValue(std::uint8_t value) {
+  if (alphaBlendValue_ == value) return;
+  alphaBlendValue_ = value;
+  ApplyOpacity();
+}
+
+void MainWindow::ApplyOpacity() { setWindowOpacity(alphaBlend_ ? alphaBlendValue_ / 255.0 : 1.0); }
+
+bool MainWindow::BossMode() const { return joshi_->isChecked(); }
+
+void MainWindow::SetBossMode(bool on) { joshi_->setChecked(on); }
+
+MoveCountAlignment MainWindow::StatusAlignment() const {
+  const Qt::Alignment horizontal = movePanel_->alignment() & Qt::AlignHorizontal_Mask;
+  if (horizontal & Qt::AlignLeft) return MoveCountAlignment::Left;
+  if (horizontal & Qt::AlignHCenter) return MoveCountAlignment::Centre;
+  return MoveCountAlignment::Right;
+}
+
+void MainWindow::SetStatusAlignment(MoveCountAlignment alignment) {
+  const Qt::Alignment horizontal = alignment == MoveCountAlignment::Left     ? Qt::AlignLeft
+                                   : alignment == MoveCountAlignment::Centre ? Qt::AlignHCenter
+                                                                             : Qt::AlignRight;
+  movePanel_->setAlignment(horizontal | Qt::AlignVCenter);
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
   bool canClose = false;
   Guarded([&] { canClose = form_.FormCloseQuery(); });
@@ -180,6 +221,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
+  Guarded([this] { form_.FormClose(); });
   event->accept();
   // The main window's close ends the program, whatever other window is open.
   QCoreApplication::quit();

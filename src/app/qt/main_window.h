@@ -9,6 +9,7 @@
 #include "app/main_window_ops.h"
 #include "puzzle/generator.h"
 #include "puzzle/window_ops.h"
+#include "storage/settings.h"
 
 class QAction;
 class QComboBox;
@@ -35,7 +36,11 @@ class QtOneShotTimer : public OneShotTimer {
   QTimer& timer_;
 };
 
-class MainWindow : public QWidget, public MainWindowOps, public BoardView, public NewGameView {
+class MainWindow : public QWidget,
+                   public MainWindowOps,
+                   public BoardView,
+                   public NewGameView,
+                   public SettingsWindow {
   Q_OBJECT
 
  public:
@@ -58,6 +63,15 @@ class MainWindow : public QWidget, public MainWindowOps, public BoardView, publi
   void SetCaption(const std::string& caption) override;
   void HideStartPanel() override { SetStartPanelVisible(false); }
   void ShowGeneratorMarks(const GeneratorMarks& marks) override;
+  // SettingsWindow
+  bool AlphaBlend() const override { return alphaBlend_; }
+  void SetAlphaBlend(bool on) override;
+  std::uint8_t AlphaBlendValue() const override { return alphaBlendValue_; }
+  void SetAlphaBlendValue(std::uint8_t value) override;
+  bool BossMode() const override;
+  void SetBossMode(bool on) override;
+  MoveCountAlignment StatusAlignment() const override;
+  void SetStatusAlignment(MoveCountAlignment alignment) override;
 
   // The named parts, for the window tests.
   CellPanel* cellPanel(int cell) const { return cells_[static_cast<std::size_t>(cell - 1)]; }
@@ -78,6 +92,7 @@ class MainWindow : public QWidget, public MainWindowOps, public BoardView, publi
  private:
   void BuildStartPanel();
   void BuildPopupMenu();
+  void ApplyOpacity();
 
   Program& program_;
   QTimer tim1_;
@@ -95,6 +110,8 @@ class MainWindow : public QWidget, public MainWindowOps, public BoardView, publi
   QPushButton* showVer_ = nullptr;
   QMenu* popupMenu_ = nullptr;
   QAction* joshi_ = nullptr;
+  bool alphaBlend_ = false;
+  std::uint8_t alphaBlendValue_ = 200;
 };
 
 }  // namespace vaxtorin

@@ -1,0 +1,17 @@
+// The storage layer's error.
+#include "storage/storage_error.h"
+
+namespace vaxtorin {
+namespace {
+
+std::string Fill(const char* pattern, const std::string& path) {
+  std::string text = pattern;
+  if (const auto at = text.find("%s"); at != std::string::npos) text.replace(at, 2, path);
+  return text;
+}
+
+}  // namespace
+
+StorageError::StorageError(const char* pattern, const std::string& path) : std::runtime_error(Fill(pattern, path)) {}
+
+}  // namespace vaxtorin

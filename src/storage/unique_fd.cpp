@@ -1,0 +1,21 @@
+// A file descriptor that closes itself.
+#include "storage/unique_fd.h"
+
+#include <cerrno>
+
+namespace vaxtorin {
+
+bool WriteAll(int fd, const char* data, std::size_t size) {
+  while (size > 0) {
+    const ssize_t written = ::write(fd, data, size);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data += written;
+    size -= static_cast<std::size_t>(written);
+  }
+  return true;
+}
+
+}  // namespace vaxtorin

@@ -1,0 +1,125 @@
+// The INI reader/writer: reading rules, writing rules, text encoding and bounded reading.
+#include "storage/ini_file.h"
+
+#include <chrono>
+#include <climits>
+
+#include "storage/storage_fixture.h"
+
+namespace vaxtorin {
+namespace {
+
+using namespace vaxtorin::testing;
+
+TEST(ParseIniInteger, ReadsDecimalAndHexadecimalWithin32Bits) {
+  const std::pair<const char*, std::optional<std::int32_t>> cases[] = {
+      {"0", 0},           {"+7", 7},          {"-0", 0},         {"-5", -5},
+      {"$1F", 31},        {"0x1F", 31},       {"0X1f", 31},      {"$FFFFFFFF", -1},
+      {"2147483647", INT_MAX}, {"-2147483648", INT_MIN}, {"2147483648", std::nullopt}, {"$100000000", std::nullopt},
+      {"", std::nullopt}, {"abc", std::nullopt}, {"12abc", std::nullopt}, {"1 2", std::nullopt},
+      {"$", std::nullopt}, {"0x", std::nullopt}, {"+", std::nullopt}, {"1.5", std::nullopt}};
+  for (const auto& [text, expected] : cases) EXPECT_EQ(ParseIniInteger(text), expected) << '"' << text << '"';
+}
+
+class IniFileTest : public StorageTest {};
+
+TEST_F(IniFileTest, AMissingFileSectionOrKeyGivesTheDefaultAndReadingCreatesNothing) {
+  IniFile missing(Path("none.ini"));
+  EXPECT_EQ(missing.ReadInteger("Vaxtorin", "Level0", 1000), 1000);
+  EXPECT_EQ(missing.ReadString("Vaxtorin", "Name0", "名無しさん"), "名無しさん");
+  EXPECT_TRUE(missing.ReadBool("Vaxtorin", "Alpha", true));
+  EXPECT_FALSE(Exists(Path("none.ini")));
+
+  WriteBytes(Path("other.ini"), "[Other]\r\nLevel0=5\r\n");
+  IniFile other(Path("other.ini"));
+  EXPECT_EQ(other.ReadInteger("Vaxtorin", "Level0", 1000), 1000);
+  EXPECT_EQ(other.ReadInteger("other", "level0", 1000), 5);  // names match without regard to case
+}
+
+TEST_F(IniFileTest, ValuesReadByTheRules) {
+  WriteBytes(Path("s.ini"),
+             "[Vaxtorin]\r\nhex=$1F\r\n  spaced  =  42  \r\nbool5=5\r\nzero=0\r\nbad=x1\r\nempty=\r\n"
+             "dup=1\r\ndup=2\r\n[Vaxtorin]\r\nlater=9\r\n");
+  IniFile ini(Path("s.ini"));
+  EXPECT_EQ(ini.ReadInteger("Vaxtorin", "hex", 0), 31);
+  EXPECT_EQ(ini.ReadInteger("Vaxtorin", "spaced", 0), 42);
+  EXPECT_TRUE(ini.ReadBool("Vaxtorin", "bool5", false));
+  EXPECT_FALSE(ini.ReadBool("Vaxtorin", "zero", true));
+  EXPECT_TRUE(ini.ReadBool("Vaxtorin", "bad", true));
+  EXPECT_FALSE(ini.ReadBool("Vaxtorin", "bad", false));
+  EXPECT_EQ(ini.ReadString("Vaxtorin", "empty", "default"), "");
+  EXPECT_EQ(ini.ReadInteger("Vaxtorin", "dup", 0), 1);
+  EXPECT_EQ(ini.ReadInteger("Vaxtorin", "later", 0), 0);  // only the first section of a name counts
+}
+
+TEST_F(IniFileTest, WritesCreateReplaceAddAndKeepEveryOtherByte) {
+  const std::string file = Path("s.ini");
+  IniFile ini(file);
+  ini.WriteInteger("Vaxtorin", "Level0", 12);
+  EXPECT_EQ(ReadBytes(file), "[Vaxtorin]\r\nLevel0=12\r\n");
+
+  WriteBytes(file, "; a comment\n[First]\nKeep = this \n\n[Vaxtorin]\r\nLevel0=12\r\nOdd line\r\n\r\n[Last]\r\nx=1");
+  IniFile again(file);
+  again.WriteInteger("Vaxtorin", "level0", -3);
+  again.WriteString("Vaxtorin", "Name0", "名無しさん");
+  again.WriteBool("Last", "y", true);
+  again.WriteBool("New", "z", false);
+  EXPECT_EQ(ReadBytes(file),
+            "; a comment\n[First]\nKeep = this \n\n[Vaxtorin]\r\nlevel0=-3\r\nOdd line\r\nName0=" +
+                std::string("\x96\xBC\x96\xB3\x82\xB5\x82\xB3\x82\xF1") + "\r\n\r\n[Last]\r\nx=1\r\ny=1\r\n[New]\r\nz=0\r\n");
+}
+
+TEST_F(IniFileTest, AReadSeesEarlierWritesOfTheSameReaderWriter) {
+  IniFile ini(Path("s.ini"));
+  EXPECT_EQ(ini.ReadInteger("Vaxtorin", "Level3", 1000), 1000);
+  ini.WriteInteger("Vaxtorin", "Level3", 17);
+  EXPECT_EQ(ini.ReadInteger("Vaxtorin", "Level3", 1000), 17);
+  ini.WriteString("Vaxtorin", "Name3", "ゲーマー");
+  EXPECT_EQ(ini.ReadString("Vaxtorin", "Name3", ""), "ゲーマー");
+}
+
+TEST_F(IniFileTest, TextOutsideCp932IsWrittenAsQuestionMarksAndBadBytesReadAsReplacements) {
+  IniFile ini(Path("s.ini"));
+  ini.WriteString("Vaxtorin", "Name0", "A한😀B");
+  EXPECT_EQ(ReadBytes(Path("s.ini")), "[Vaxtorin]\r\nName0=A??B\r\n");
+
+  WriteBytes(Path("bad.ini"), "[Vaxtorin]\r\nName0=a\x81\x20z\xFF\r\n");
+  EXPECT_EQ(IniFile(Path("bad.ini")).ReadString("Vaxtorin", "Name0", ""), "a\xEF\xBF\xBD z\xEF\xBF\xBD");
+}
+
+TEST_F(IniFileTest, StringsAreCutAt2047BytesOnACharacterBoundary) {
+  const std::string ascii(2046, 'a');
+  WriteBytes(Path("s.ini"), "[Vaxtorin]\r\nlong=" + ascii + "\x82\xA0" + "tail\r\nshort=" + ascii + "b\r\n");
+  IniFile ini(Path("s.ini"));
+  EXPECT_EQ(ini.ReadString("Vaxtorin", "long", ""), ascii);
+  EXPECT_EQ(ini.ReadString("Vaxtorin", "short", ""), ascii + "b");
+}
+
+TEST_F(IniFileTest, AHugeFileWithoutLineEndsIsOneLineReadInBoundedMemory) {
+  {
+    std::ofstream out(Path("big.bin"), std::ios::binary);
+    const std::string block(1 << 20, 'k');
+    out << "[Vaxtorin]\r\n";
+    for (int i = 0; i < 64; ++i) out << block;
+    out << "=1\r\nafter=7\r\n";
+  }
+  IniFile ini(Path("big.bin"));
+  EXPECT_EQ(ini.ReadInteger("Vaxtorin", "k", -1), -1);
+  EXPECT_EQ(ini.ReadInteger("Vaxtorin", "after", -1), 7);
+}
+
+TEST_F(IniFileTest, ARefusedWriteRaisesItsErrorAtThatWrite) {
+  const std::string folder = Path("readonly");
+  std::filesystem::create_directory(folder);
+  WriteBytes(folder + "/s.ini", "[Vaxtorin]\r\nx=1\r\n");
+  ::chmod(folder.c_str(), 0555);
+  const std::string error = ErrorWithoutRootRights([&] {
+    IniFile ini(folder + "/s.ini");
+    ini.WriteInteger("Vaxtorin", "x", 2);
+  });
+  EXPECT_EQ(error, folder + "/s.ini に書き込めません");
+  EXPECT_EQ(ReadBytes(folder + "/s.ini"), "[Vaxtorin]\r\nx=1\r\n");
+}
+
+}  // namespace
+}  // namespace vaxtorin

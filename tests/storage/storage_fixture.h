@@ -1,0 +1,105 @@
+// A private folder for storage tests, byte helpers, and a way to run a step without root's rights.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <string>
+
+#include "storage/scramble.h"
+#include "storage/storage_error.h"
+
+namespace vaxtorin::testing {
+
+inline std::string ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline void WriteBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+inline std::string Xor(std::string bytes) {
+  for (char& c : bytes) c = static_cast<char>(static_cast<unsigned char>(c) ^ kScrambleMask);
+  return bytes;
+}
+
+inline bool Exists(const std::string& path) { return std::filesystem::exists(std::filesystem::symlink_status(path)); }
+
+// Each test gets a folder of its own, and the transform's temporary copy goes below it.
+class StorageTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/vaxtorin-test-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    dir_ = pattern;
+    ::chmod(dir_.c_str(), 0777);
+    tmp_ = dir_ + "/tmp";
+    std::filesystem::create_directory(tmp_);
+    ::chmod(tmp_.c_str(), 01777);
+    const char* old = std::getenv("TMPDIR");
+    oldTmpdir_ = old ? std::optional<std::string>(old) : std::nullopt;
+    ::setenv("TMPDIR", tmp_.c_str(), 1);
+  }
+  void TearDown() override {
+    if (oldTmpdir_) ::setenv("TMPDIR", oldTmpdir_->c_str(), 1);
+    else ::unsetenv("TMPDIR");
+    std::filesystem::permissions(dir_, std::filesystem::perms::all);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir_)) {
+      if (entry.is_directory()) std::filesystem::permissions(entry.path(), std::filesystem::perms::all);
+    }
+    std::filesystem::remove_all(dir_);
+  }
+
+  std::string Path(const std::string& name) const { return dir_ + "/" + name; }
+  std::string TempCopy() const { return ScrambleTempDir() + "ango.tmp"; }
+
+  std::string dir_;
+  std::string tmp_;
+  std::optional<std::string> oldTmpdir_;
+};
+
+// Runs `step` in a child process that has given up root's rights (when it had them), so that
+// permission bits apply as they do to a player. Returns the message of the StorageError it
+// raised, an empty string when it raised none.
+inline std::string ErrorWithoutRootRights(const std::function<void()>& step) {
+  int channel[2];
+  if (::pipe(channel) != 0) return "pipe failed";
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(channel[0]);
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
+    std::string message;
+    int code = 0;
+    try {
+      step();
+    } catch (const StorageError& error) {
+      message = error.what();
+      code = 1;
+    } catch (...) {
+      code = 2;
+    }
+    if (!message.empty() && ::write(channel[1], message.data(), message.size()) < 0) code = 4;
+    ::_exit(code);
+  }
+  ::close(channel[1]);
+  std::string message;
+  char buffer[512];
+  for (ssize_t got; (got = ::read(channel[0], buffer, sizeof buffer)) > 0;) message.append(buffer, static_cast<std::size_t>(got));
+  ::close(channel[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) >= 2) return "child failed with status " + std::to_string(status);
+  return message;
+}
+
+}  // namespace vaxtorin::testing
