@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "storage/storage_error.h"
@@ -63,18 +64,35 @@ bool MoveFile(const std::string& from, const std::string& to, mode_t mode) {
   throw StorageError(std::string(error.what()) + StorageError(kLeftAtCopy, copy).what());
 }
 
+// XORs every byte with the mask, eight at a time.
+void XorBlock(unsigned char* bytes, std::size_t size) {
+  constexpr std::uint64_t kWideMask = 0x0101010101010101ULL * kScrambleMask;
+  std::size_t i = 0;
+  for (; i + 8 <= size; i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes + i, 8);
+    word ^= kWideMask;
+    std::memcpy(bytes + i, &word, 8);
+  }
+  for (; i < size; ++i) bytes[i] ^= kScrambleMask;
+}
+
 // Streams `copy` into `out` with every byte XORed. Returns the failed step's error, if any.
 const char* Transform(int in, int out) {
   std::vector<unsigned char> block(kBlockBytes);
+  off_t written = 0;
   for (;;) {
     const ssize_t got = ::read(in, block.data(), block.size());
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) return kCannotOpenFile;
     if (got == 0) return nullptr;
-    for (ssize_t i = 0; i < got; ++i) block[static_cast<std::size_t>(i)] ^= kScrambleMask;
+    XorBlock(block.data(), static_cast<std::size_t>(got));
     if (!WriteAll(out, reinterpret_cast<const char*>(block.data()), static_cast<std::size_t>(got))) {
       return kCannotWriteFile;
     }
+    // Start writing this block to disk now, so that the final sync has little left to wait for.
+    ::sync_file_range(out, written, got, SYNC_FILE_RANGE_WRITE);
+    written += got;
   }
 }
 
@@ -112,6 +130,10 @@ void Ango(const std::string& fileName) {
     out.Close();
     RestoreAndRaise(fileName, copy, mode, StorageError(kCannotOpenFile, copy));
   }
+  // Reserving the whole size at once spares the filesystem a block-by-block allocation.
+  if (original.st_size > 0) ::fallocate(out.get(), 0, 0, original.st_size);
+  ::posix_fadvise(in.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
+  // The result is synced before the copy goes: a crash leaves one whole version of the content.
   const char* failure = Transform(in.get(), out.get());
   if (!failure && (::fchmod(out.get(), mode) != 0 || ::fsync(out.get()) != 0)) failure = kCannotWriteFile;
   in.Close();
