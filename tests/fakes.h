@@ -10,6 +10,7 @@
 #include "app/main_window_ops.h"
 #include "puzzle/generator.h"
 #include "puzzle/window_ops.h"
+#include "storage/ranking.h"
 #include "storage/settings.h"
 
 namespace vaxtorin::testing {
@@ -117,16 +118,55 @@ class FakeMainWindow : public MainWindowOps, public FakeNewGameView, public Fake
     questions.push_back(text);
     return answerYes;
   }
+  void ShowCongratulation(const std::string& text) override {
+    congratulations.push_back(text);
+    if (onCongratulation) onCongratulation();
+  }
   void CloseMainWindow() override { ++closeRequests; }
   void ShowVersionDialog() override { ++versionDialogs; }
   int SelectedLevel() const override { return level; }
 
   bool startPanelVisible = true;
   bool answerYes = true;
+  std::vector<std::string> congratulations;
+  std::function<void()> onCongratulation;
   std::vector<std::string> questions;
   int closeRequests = 0;
   int versionDialogs = 0;
   int level = 0;
+};
+
+// Answers the name question from a script of answers (nothing for Cancel).
+class FakeNameQuestion : public NameQuestion {
+ public:
+  std::optional<std::string> AskName(const std::string& prompt) override {
+    prompts.push_back(prompt);
+    if (whileOpen) whileOpen();
+    return answer;
+  }
+  std::optional<std::string> answer;
+  std::vector<std::string> prompts;
+  std::function<void()> whileOpen;
+};
+
+class FakeRankingView : public RankingView {
+ public:
+  void SetMovesText(int row, const std::string& text) override { moves.at(static_cast<std::size_t>(row - 1)) = text; }
+  void SetNameText(int row, const std::string& text) override { names.at(static_cast<std::size_t>(row - 1)) = text; }
+  void ShowModal() override {
+    ++shown;
+    if (whileShown) whileShown();
+  }
+  bool AskYesNo(const std::string& text) override {
+    questions.push_back(text);
+    return answerYes;
+  }
+  std::array<std::string, kRankingRows> moves{};
+  std::array<std::string, kRankingRows> names{};
+  int shown = 0;
+  bool answerYes = true;
+  std::vector<std::string> questions;
+  std::function<void()> whileShown;
 };
 
 // Boards written as five rows of "#" (lit) and "." (unlit).

@@ -11,15 +11,16 @@ void MainForm::NewGameBtnClick() {
 }
 
 void MainForm::Tim1Timer() {
-  moves_.RepaintBoard();
-  parts_.timer.Stop();
+  vaxtorin::Tim1Timer(state_, moves_, parts_.timer, parts_.window, [this] {
+    RecordBestScore(parts_.settingsPath, state_.moveCount, state_.levelIndex, parts_.nameQuestion);
+  });
 }
 
 void MainForm::Pat1Click() {
   if (parts_.window.AskYesNo(kDiscardGameQuestion)) parts_.window.SetStartPanelVisible(true);
 }
 
-void MainForm::RankClick() {}
+void MainForm::RankClick() { ShowRanking(parts_.settingsPath, parts_.ranking); }
 
 void MainForm::FormCreate() {
   LoadSettings(parts_.settingsPath, parts_.options);

@@ -7,6 +7,7 @@
 #include "app/main_window_ops.h"
 #include "puzzle/generator.h"
 #include "puzzle/moves.h"
+#include "storage/ranking.h"
 #include "storage/settings.h"
 
 namespace vaxtorin {
@@ -22,6 +23,8 @@ struct MainFormParts {
   NewGameView& newGame;
   RandomSource& random;
   SettingsWindow& options;
+  RankingView& ranking;
+  NameQuestion& nameQuestion;
   std::string settingsPath;
 };
 

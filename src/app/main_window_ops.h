@@ -3,14 +3,13 @@
 
 #include <string>
 
+#include "puzzle/clear_detection.h"
+
 namespace vaxtorin {
 
-class MainWindowOps {
+// The start panel and the congratulation come from ClearView.
+class MainWindowOps : public ClearView {
  public:
-  virtual ~MainWindowOps() = default;
-  // The start panel covers the board: visible means no game is in progress.
-  virtual bool StartPanelVisible() const = 0;
-  virtual void SetStartPanelVisible(bool visible) = 0;
   // A Yes/No question with a question icon and a blank title, modal to the main window; true on Yes.
   virtual bool AskYesNo(const std::string& text) = 0;
   virtual void CloseMainWindow() = 0;

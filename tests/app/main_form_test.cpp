@@ -22,7 +22,9 @@ class MainFormTest : public ::testing::Test {
   FakeBoardView board;
   FakeTimer timer;
   ScriptedRandom random;
-  MainForm form{state, MainFormParts{window, board, timer, window, random, window, settingsPath}};
+  FakeRankingView ranking;
+  FakeNameQuestion names;
+  MainForm form{state, MainFormParts{window, board, timer, window, random, window, ranking, names, settingsPath}};
 };
 
 TEST_F(MainFormTest, ClosingAsksOnlyWhileAGameIsInProgress) {

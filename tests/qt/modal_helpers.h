@@ -10,16 +10,20 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace vaxtorin::testing {
 
 // Waits (without blocking) for the next modal widget, hands it to `act`, and records that it came.
+// Given several acts, answers that many modal widgets one after another.
 class ModalAnswer {
  public:
-  explicit ModalAnswer(std::function<void(QWidget*)> act) : state_(std::make_shared<State>()) {
-    state_->act = std::move(act);
+  explicit ModalAnswer(std::function<void(QWidget*)> act) : ModalAnswer(std::vector{std::move(act)}) {}
+  explicit ModalAnswer(std::vector<std::function<void(QWidget*)>> acts) : state_(std::make_shared<State>()) {
+    state_->acts = std::move(acts);
     Poll(state_);
   }
+  int answered() const { return state_->answered; }
   ~ModalAnswer() { state_->done = true; }
   ModalAnswer(const ModalAnswer&) = delete;
   ModalAnswer& operator=(const ModalAnswer&) = delete;
@@ -34,7 +38,8 @@ class ModalAnswer {
 
  private:
   struct State {
-    std::function<void(QWidget*)> act;
+    std::vector<std::function<void(QWidget*)>> acts;
+    int answered = 0;
     QWidget* seen = nullptr;
     QString title;
     QString text;
@@ -53,7 +58,6 @@ class ModalAnswer {
         if (state->clock.elapsed() < 10000) Poll(state);
         return;
       }
-      state->done = true;
       state->seen = modal;
       state->title = modal->windowTitle();
       state->modality = modal->windowModality();
@@ -62,7 +66,13 @@ class ModalAnswer {
         state->icon = box->icon();
         state->buttons = static_cast<int>(box->standardButtons());
       }
-      state->act(modal);
+      state->acts[static_cast<std::size_t>(state->answered++)](modal);
+      if (state->answered == static_cast<int>(state->acts.size())) {
+        state->done = true;
+      } else {
+        state->clock.restart();
+        Poll(state);
+      }
     });
   }
   std::shared_ptr<State> state_;

@@ -6,16 +6,19 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
 
 #include "app/qt/cell_panel.h"
 #include "app/qt/error_handler.h"
+#include "app/qt/input_box.h"
 #include "app/qt/program.h"
 #include "app/qt/qt_support.h"
 #include "options/qt/about_dialog.h"
 #include "puzzle/qt/control_window.h"
 #include "storage/program_dir.h"
+#include "storage/qt/rank_window.h"
 
 namespace vaxtorin {
 namespace {
@@ -45,7 +48,9 @@ MainWindow::MainWindow(Program& program, RandomSource& random)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       program_(program),
-      form_(program.state, MainFormParts{*this, *this, timer_, *this, random, *this, SettingsPath(program.programDir)}) {
+      ranking_(program),
+      form_(program.state, MainFormParts{*this, *this, timer_, *this, random, *this, ranking_, *this,
+                                         SettingsPath(program.programDir)}) {
   vaxtorin::SetCaption(this, QString::fromUtf8(kMainCaption));
   setFont(GameFont());
   setFixedSize(kClientWidth, kClientHeight);
@@ -173,6 +178,24 @@ bool MainWindow::AskYesNo(const std::string& text) { return vaxtorin::AskYesNo(t
 void MainWindow::ShowVersionDialog() { program_.about->exec(); }
 
 int MainWindow::SelectedLevel() const { return level_->currentIndex(); }
+
+void MainWindow::ShowCongratulation(const std::string& text) {
+  QMessageBox box(QMessageBox::Information, QString(), DisplayText(text), QMessageBox::Ok);
+  vaxtorin::SetCaption(&box, QString());
+  box.setWindowModality(Qt::ApplicationModal);
+  box.exec();
+}
+
+std::optional<std::string> MainWindow::AskName(const std::string& prompt) {
+  const std::optional<QString> name = InputBox::Ask(QString(), ToQString(prompt), 255);
+  if (!name) return std::nullopt;
+  return ToUtf8(*name);
+}
+
+void RankingOfProgram::SetMovesText(int row, const std::string& text) { program_.rankWin->SetMovesText(row, text); }
+void RankingOfProgram::SetNameText(int row, const std::string& text) { program_.rankWin->SetNameText(row, text); }
+void RankingOfProgram::ShowModal() { program_.rankWin->ShowModal(); }
+bool RankingOfProgram::AskYesNo(const std::string& text) { return program_.rankWin->AskYesNo(text); }
 
 void MainWindow::SetCellColour(int cell, Rgb colour) { cellPanel(cell)->SetColour(ToQColor(colour)); }
 

@@ -36,11 +36,25 @@ class QtOneShotTimer : public OneShotTimer {
   QTimer& timer_;
 };
 
+// The ranking window is made after the main window: its operations are reached when used.
+class RankingOfProgram : public RankingView {
+ public:
+  explicit RankingOfProgram(Program& program) : program_(program) {}
+  void SetMovesText(int row, const std::string& text) override;
+  void SetNameText(int row, const std::string& text) override;
+  void ShowModal() override;
+  bool AskYesNo(const std::string& text) override;
+
+ private:
+  Program& program_;
+};
+
 class MainWindow : public QWidget,
                    public MainWindowOps,
                    public BoardView,
                    public NewGameView,
-                   public SettingsWindow {
+                   public SettingsWindow,
+                   public NameQuestion {
   Q_OBJECT
 
  public:
@@ -56,6 +70,9 @@ class MainWindow : public QWidget,
   void CloseMainWindow() override { close(); }
   void ShowVersionDialog() override;
   int SelectedLevel() const override;
+  void ShowCongratulation(const std::string& text) override;
+  // NameQuestion
+  std::optional<std::string> AskName(const std::string& prompt) override;
   // BoardView
   void SetCellColour(int cell, Rgb colour) override;
   void SetMoveText(const std::string& text) override;
@@ -97,6 +114,7 @@ class MainWindow : public QWidget,
   Program& program_;
   QTimer tim1_;
   QtOneShotTimer timer_{tim1_};
+  RankingOfProgram ranking_;
   MainForm form_;
 
   std::array<CellPanel*, kCellCount> cells_{};

@@ -8,6 +8,7 @@
 #include "options/qt/about_dialog.h"
 #include "options/qt/toumei_dialog.h"
 #include "puzzle/qt/control_window.h"
+#include "storage/program_dir.h"
 #include "storage/qt/rank_window.h"
 
 namespace vaxtorin {
@@ -15,7 +16,7 @@ namespace vaxtorin {
 Program::Program(std::string dir) : programDir(std::move(dir)) {
   mainForm = std::make_unique<MainWindow>(*this, random);
   about = std::make_unique<AboutDialog>();
-  rankWin = std::make_unique<RankWindow>();
+  rankWin = std::make_unique<RankWindow>(SettingsPath(programDir));
   toumei = std::make_unique<ToumeiDialog>();
   controlWindow = std::make_unique<ControlWindow>();
 }

@@ -1,0 +1,46 @@
+// A one-line input box.
+#include "app/qt/input_box.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/qt/qt_support.h"
+
+namespace vaxtorin {
+
+InputBox::InputBox(const QString& caption, const QString& prompt, int maxLength, QLineEdit::EchoMode echo)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+  SetCaption(this, caption);
+  setFont(GameFont());
+  setWindowModality(Qt::ApplicationModal);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(new QLabel(prompt, this));
+  field_ = new QLineEdit(this);
+  field_->setMaxLength(maxLength);
+  field_->setEchoMode(echo);
+  field_->setMinimumWidth(240);
+  layout->addWidget(field_);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  ok_ = new QPushButton(QStringLiteral("OK"), this);
+  cancel_ = new QPushButton(QStringLiteral("キャンセル"), this);
+  ok_->setDefault(true);
+  buttons->addWidget(ok_);
+  buttons->addWidget(cancel_);
+  layout->addLayout(buttons);
+  connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+  connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+  setFixedSize(sizeHint());
+  field_->setFocus();
+}
+
+std::optional<QString> InputBox::Ask(const QString& caption, const QString& prompt, int maxLength,
+                                     QLineEdit::EchoMode echo) {
+  InputBox box(caption, prompt, maxLength, echo);
+  if (box.exec() != QDialog::Accepted) return std::nullopt;
+  return box.field()->text();
+}
+
+}  // namespace vaxtorin

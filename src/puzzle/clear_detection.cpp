@@ -1,0 +1,20 @@
+// The repaint timer's tick.
+#include "puzzle/clear_detection.h"
+
+namespace vaxtorin {
+
+void Tim1Timer(const GameState& state, Moves& moves, OneShotTimer& timer, ClearView& view,
+               const std::function<void()>& recordBestScore) {
+  moves.RepaintBoard();
+  const bool cleared = !view.StartPanelVisible() && state.board.AllOff();
+  if (cleared) {
+    // Stopped before anything modal: a box keeps the events flowing.
+    timer.Stop();
+    view.ShowCongratulation(kCongratulation);
+    recordBestScore();
+    view.SetStartPanelVisible(true);
+  }
+  timer.Stop();
+}
+
+}  // namespace vaxtorin

@@ -1,0 +1,45 @@
+// The best-score table: the fewest presses and the holder's name per level, kept in the settings file.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "puzzle/board.h"
+
+namespace vaxtorin {
+
+inline constexpr const char* kNoName = "名無しさん";
+inline constexpr std::int32_t kNoRecord = 1000;
+inline constexpr int kRankingRows = 7;
+inline constexpr const char* kNamePrompt = "最高手数です！名前を入力してください";
+inline constexpr const char* kResetQuestion = "ランキングがクリアされます。\r\nよろしいですか？";
+
+// Asks for the record holder's name; nothing on Cancel.
+class NameQuestion {
+ public:
+  virtual ~NameQuestion() = default;
+  virtual std::optional<std::string> AskName(const std::string& prompt) = 0;
+};
+
+// The ranking window.
+class RankingView {
+ public:
+  virtual ~RankingView() = default;
+  // Row 1 to 7.
+  virtual void SetMovesText(int row, const std::string& text) = 0;
+  virtual void SetNameText(int row, const std::string& text) = 0;
+  virtual void ShowModal() = 0;
+  // A Yes/No question with a blank title, modal to the ranking window; true on Yes.
+  virtual bool AskYesNo(const std::string& text) = 0;
+};
+
+// After a clear: a count below the level's best asks for a name and stores both.
+void RecordBestScore(const std::string& settingsPath, MoveCount moveCount, std::int32_t levelIndex,
+                     NameQuestion& question);
+// Fills the ranking window from the file and shows it; the file is scrambled again before it opens.
+void ShowRanking(const std::string& settingsPath, RankingView& view);
+// The reset button: after a Yes, every level's record goes back to none.
+void ResetRanking(const std::string& settingsPath, RankingView& view);
+
+}  // namespace vaxtorin
