@@ -125,6 +125,14 @@ class FakeMainWindow : public MainWindowOps, public FakeNewGameView, public Fake
   void CloseMainWindow() override { ++closeRequests; }
   void ShowVersionDialog() override { ++versionDialogs; }
   int SelectedLevel() const override { return level; }
+  std::optional<std::string> ChooseFileToOpen(const std::string& initialDir) override {
+    dialogDirs.push_back(initialDir);
+    return openAnswer;
+  }
+  std::optional<std::string> ChooseFileToSave(const std::string& initialDir) override {
+    dialogDirs.push_back(initialDir);
+    return saveAnswer;
+  }
 
   bool startPanelVisible = true;
   bool answerYes = true;
@@ -134,6 +142,9 @@ class FakeMainWindow : public MainWindowOps, public FakeNewGameView, public Fake
   int closeRequests = 0;
   int versionDialogs = 0;
   int level = 0;
+  std::optional<std::string> openAnswer;
+  std::optional<std::string> saveAnswer;
+  std::vector<std::string> dialogDirs;
 };
 
 // Answers the name question from a script of answers (nothing for Cancel).

@@ -1,10 +1,17 @@
 // The main window's event handlers.
 #include "app/main_form.h"
 
+#include "storage/access_bracket.h"
+#include "storage/board_file.h"
+#include "storage/program_dir.h"
+
 namespace vaxtorin {
 
 MainForm::MainForm(GameState& state, MainFormParts parts)
-    : state_(state), parts_(parts), moves_(state, parts.board, parts.timer) {}
+    : state_(state),
+      parts_(parts),
+      settingsPath_(SettingsPath(parts.programDir)),
+      moves_(state, parts.board, parts.timer) {}
 
 void MainForm::NewGameBtnClick() {
   GenerateNewGame(state_, moves_, parts_.random, parts_.newGame, parts_.window.SelectedLevel());
@@ -12,7 +19,7 @@ void MainForm::NewGameBtnClick() {
 
 void MainForm::Tim1Timer() {
   vaxtorin::Tim1Timer(state_, moves_, parts_.timer, parts_.window, [this] {
-    RecordBestScore(parts_.settingsPath, state_.moveCount, state_.levelIndex, parts_.nameQuestion);
+    RecordBestScore(settingsPath_, state_.moveCount, state_.levelIndex, parts_.nameQuestion);
   });
 }
 
@@ -20,18 +27,46 @@ void MainForm::Pat1Click() {
   if (parts_.window.AskYesNo(kDiscardGameQuestion)) parts_.window.SetStartPanelVisible(true);
 }
 
-void MainForm::RankClick() { ShowRanking(parts_.settingsPath, parts_.ranking); }
+void MainForm::RankClick() { ShowRanking(settingsPath_, parts_.ranking); }
 
 void MainForm::FormCreate() {
-  LoadSettings(parts_.settingsPath, parts_.options);
+  LoadSettings(settingsPath_, parts_.options);
   state_.board.Clear();
 }
 
-void MainForm::FormClose() { SaveSettings(parts_.settingsPath, parts_.options); }
+void MainForm::FormClose() { SaveSettings(settingsPath_, parts_.options); }
 
 bool MainForm::FormCloseQuery() {
   if (parts_.window.StartPanelVisible()) return true;
   return parts_.window.AskYesNo(kDiscardGameQuestion);
+}
+
+void MainForm::SaveClick() {
+  const std::optional<std::string> name = parts_.window.ChooseFileToSave(parts_.programDir);
+  if (!name) return;
+  WithScrambledFile(BoardSavePath(*name), [this](IniFile& file) { WriteBoardFile(file, state_); });
+}
+
+void MainForm::LoadClick() {
+  if (!parts_.window.AskYesNo(kDiscardGameQuestion)) return;
+  const std::optional<std::string> path = parts_.window.ChooseFileToOpen(parts_.programDir);
+  if (path) ReadBoard(*path);
+}
+
+void MainForm::TudukiClick() {
+  const std::optional<std::string> path = parts_.window.ChooseFileToOpen(parts_.programDir);
+  if (path) ReadBoard(*path, [this] { parts_.window.SetStartPanelVisible(false); });
+}
+
+void MainForm::ReadBoard(const std::string& path, const std::function<void()>& cleanup) {
+  WithScrambledFile(
+      path,
+      [this](IniFile& file) {
+        ReadBoardFile(file, state_);
+        moves_.ShowMoveCount();
+        moves_.RepaintBoard();
+      },
+      cleanup);
 }
 
 }  // namespace vaxtorin

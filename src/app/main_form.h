@@ -25,7 +25,7 @@ struct MainFormParts {
   SettingsWindow& options;
   RankingView& ranking;
   NameQuestion& nameQuestion;
-  std::string settingsPath;
+  std::string programDir;  // with its trailing '/'
 };
 
 class MainForm {
@@ -43,9 +43,12 @@ class MainForm {
   void ShowVerClick() { parts_.window.ShowVersionDialog(); }
   void RankClick();
   void ShowRankClick() { RankClick(); }
-  void LoadClick() {}
-  void SaveClick() {}
-  void TudukiClick() {}
+  // Menu "盤面を呼び出し": after the player agrees, a board file replaces the game in play.
+  void LoadClick();
+  // Menu "盤面に名前を付けて保存".
+  void SaveClick();
+  // Start panel "続きから（ファイルを開く）": a board file becomes the game in play.
+  void TudukiClick();
   void joshiClick() { parts_.options.SetBossMode(!parts_.options.BossMode()); }
   void ClearClick() { parts_.options.SetAlphaBlend(true); }
   void NonClearClick() { parts_.options.SetAlphaBlend(false); }
@@ -63,8 +66,12 @@ class MainForm {
   Moves& moves() { return moves_; }
 
  private:
+  // Reads a board file into the game and shows it; `cleanup` runs after the file is scrambled again.
+  void ReadBoard(const std::string& path, const std::function<void()>& cleanup = {});
+
   GameState& state_;
   MainFormParts parts_;
+  std::string settingsPath_;
   Moves moves_;
 };
 

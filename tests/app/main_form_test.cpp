@@ -16,7 +16,7 @@ class MainFormTest : public ::testing::Test {
  protected:
   MainFormTest() { timer.onTick = [this] { form.Tim1Timer(); }; }
 
-  std::string settingsPath = "/nonexistent/Settings.ini";
+  std::string programDir = "/nonexistent/";
   GameState state;
   FakeMainWindow window;
   FakeBoardView board;
@@ -24,7 +24,7 @@ class MainFormTest : public ::testing::Test {
   ScriptedRandom random;
   FakeRankingView ranking;
   FakeNameQuestion names;
-  MainForm form{state, MainFormParts{window, board, timer, window, random, window, ranking, names, settingsPath}};
+  MainForm form{state, MainFormParts{window, board, timer, window, random, window, ranking, names, programDir}};
 };
 
 TEST_F(MainFormTest, ClosingAsksOnlyWhileAGameIsInProgress) {

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -50,7 +51,7 @@ MainWindow::MainWindow(Program& program, RandomSource& random)
       program_(program),
       ranking_(program),
       form_(program.state, MainFormParts{*this, *this, timer_, *this, random, *this, ranking_, *this,
-                                         SettingsPath(program.programDir)}) {
+                                         program.programDir}) {
   vaxtorin::SetCaption(this, QString::fromUtf8(kMainCaption));
   setFont(GameFont());
   setFixedSize(kClientWidth, kClientHeight);
@@ -190,6 +191,31 @@ std::optional<std::string> MainWindow::AskName(const std::string& prompt) {
   const std::optional<QString> name = InputBox::Ask(QString(), ToQString(prompt), 255);
   if (!name) return std::nullopt;
   return ToUtf8(*name);
+}
+
+namespace {
+
+// The board file dialogs: Qt's own, since a desktop's native dialog may add an extension or check
+// that the file exists.
+std::optional<std::string> ChooseBoardFile(QWidget* owner, const std::string& initialDir, QFileDialog::AcceptMode mode) {
+  QFileDialog dialog(owner, QString(), ToQString(initialDir), QStringLiteral("Vaxtorinファイル(*.vxt)"));
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(mode);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setDefaultSuffix(QString());
+  dialog.setWindowModality(Qt::ApplicationModal);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return ToUtf8(dialog.selectedFiles().first());
+}
+
+}  // namespace
+
+std::optional<std::string> MainWindow::ChooseFileToOpen(const std::string& initialDir) {
+  return ChooseBoardFile(this, initialDir, QFileDialog::AcceptOpen);
+}
+
+std::optional<std::string> MainWindow::ChooseFileToSave(const std::string& initialDir) {
+  return ChooseBoardFile(this, initialDir, QFileDialog::AcceptSave);
 }
 
 void RankingOfProgram::SetMovesText(int row, const std::string& text) { program_.rankWin->SetMovesText(row, text); }

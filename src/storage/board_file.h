@@ -1,0 +1,22 @@
+// Saved boards (".vxt"): the 25 cells, the move count and the level, in the section [Vaxtorin].
+#pragma once
+
+#include <string>
+
+#include "puzzle/board.h"
+#include "storage/ini_file.h"
+
+namespace vaxtorin {
+
+// A board read from a file without "GameMode" has no level.
+inline constexpr std::int32_t kNoLevel = 7;
+
+// Writes "Block1".."Block25", "te" and "GameMode", in that order.
+void WriteBoardFile(IniFile& writer, const GameState& state);
+// Reads them back: a missing or malformed "BlockN" is lit, "te" 0, "GameMode" 7; no range checks.
+// Leaves the generator's marks alone.
+void ReadBoardFile(IniFile& reader, GameState& state);
+// The name the save dialog returned, with ".vxt" appended unless ".vxt" stands anywhere in it.
+std::string BoardSavePath(const std::string& name);
+
+}  // namespace vaxtorin

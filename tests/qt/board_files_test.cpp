@@ -1,0 +1,139 @@
+// The board file dialogs, driven through the real widgets.
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "app/qt/cell_panel.h"
+#include "app/qt/main_window.h"
+#include "app/qt/program.h"
+#include "modal_helpers.h"
+
+using namespace vaxtorin;
+using namespace vaxtorin::testing;
+
+namespace {
+
+struct DialogSeen {
+  QString directory;
+  QStringList filters;
+  bool native = true;
+  QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
+  QString suffix = "unset";
+  bool confirmsOverwrite = false;
+};
+
+// Answers the next file dialog with `name` (typed into it), or cancels it when `name` is empty.
+ModalAnswer AnswerFileDialog(DialogSeen& seen, const QString& name) {
+  return ModalAnswer([&seen, name](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    QVERIFY(dialog);
+    seen = {dialog->directory().absolutePath(), dialog->nameFilters(), !dialog->testOption(QFileDialog::DontUseNativeDialog),
+            dialog->acceptMode(), dialog->defaultSuffix(), !dialog->testOption(QFileDialog::DontConfirmOverwrite)};
+    if (name.isEmpty()) {
+      dialog->reject();
+    } else {
+      auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      QVERIFY(field);
+      field->setText(name);  // as typed
+      QMetaObject::invokeMethod(dialog, "accept");
+    }
+  });
+}
+
+}  // namespace
+
+class BoardFilesTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<QTemporaryDir> dir_;
+  std::unique_ptr<Program> program_;
+  MainWindow* window() { return program_->mainForm.get(); }
+  QAction* MenuItem(const QString& caption) {
+    for (QAction* action : window()->popupMenu()->actions()) {
+      if (action->text() == caption) return action;
+    }
+    return nullptr;
+  }
+
+ private slots:
+  void init() {
+    dir_ = std::make_unique<QTemporaryDir>();
+    program_ = std::make_unique<Program>(dir_->path().toStdString() + "/");
+    program_->ShowMainWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(window()));
+  }
+  void cleanup() {
+    program_.reset();
+    dir_.reset();
+  }
+
+  void saveThenContinueThroughTheDialogs() {
+    QTest::mouseClick(window()->newGameButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!window()->tim1().isActive(), 2000);
+    const Board saved = program_->state.board;
+
+    DialogSeen save;
+    {
+      auto answer = AnswerFileDialog(save, QStringLiteral("game"));
+      MenuItem(QStringLiteral("盤面に名前を付けて保存"))->trigger();
+      QVERIFY(answer.seen());
+    }
+    QCOMPARE(save.directory, dir_->path());
+    QCOMPARE(save.filters, QStringList{QStringLiteral("Vaxtorinファイル(*.vxt)")});
+    QVERIFY(!save.native);
+    QCOMPARE(save.mode, QFileDialog::AcceptSave);
+    QCOMPARE(save.suffix, QString());
+    QVERIFY(save.confirmsOverwrite);
+    QVERIFY(QFile::exists(dir_->filePath("game.vxt")));
+    QVERIFY(!QFile::exists(dir_->filePath("game")));
+
+    // "game" again: no file of that literal name exists, so no overwrite question; game.vxt is replaced.
+    QTest::mouseClick(window()->cellPanel(13), Qt::LeftButton);
+    {
+      DialogSeen again;
+      auto answer = AnswerFileDialog(again, QStringLiteral("game"));
+      MenuItem(QStringLiteral("盤面に名前を付けて保存"))->trigger();
+      QVERIFY(answer.seen());
+      QTest::qWait(50);
+      QVERIFY(QApplication::activeModalWidget() == nullptr);
+    }
+
+    {
+      auto yes = AnswerNextBox(QMessageBox::Yes);
+      MenuItem(QStringLiteral("新規ゲーム"))->trigger();
+    }
+    QVERIFY(window()->newPanel()->isVisible());
+    DialogSeen open;
+    {
+      auto answer = AnswerFileDialog(open, dir_->filePath("game.vxt"));
+      QTest::mouseClick(window()->continueButton(), Qt::LeftButton);
+      QVERIFY(answer.seen());
+    }
+    QCOMPARE(open.mode, QFileDialog::AcceptOpen);
+    QCOMPARE(open.directory, dir_->path());
+    QVERIFY(window()->newPanel()->isHidden());
+    QCOMPARE(window()->moveLabel()->text(), QStringLiteral("1手目"));
+    Board expected = saved;
+    for (int cell : PressGroup(13)) expected[cell] = !expected[cell];
+    QCOMPARE(program_->state.board, expected);
+    QCOMPARE(window()->focusWidget(), window());  // the keys of the game go to the window
+  }
+
+  void cancellingTheContinueDialogKeepsTheStartPanel() {
+    DialogSeen seen;
+    auto answer = AnswerFileDialog(seen, QString());
+    QTest::mouseClick(window()->continueButton(), Qt::LeftButton);
+    QVERIFY(answer.seen());
+    QVERIFY(window()->newPanel()->isVisible());
+    QCOMPARE(window()->moveLabel()->text(), QString());
+  }
+};
+
+QTEST_MAIN(BoardFilesTest)
+#include "board_files_test.moc"
