@@ -5,26 +5,16 @@
 
 #include <algorithm>
 
-#include "fakes.h"
+#include "app/form_fixture.h"
 
 namespace vaxtorin {
 namespace {
 
 using namespace vaxtorin::testing;
 
-class MainFormTest : public ::testing::Test {
+class MainFormTest : public ::testing::Test, public FormFixture {
  protected:
-  MainFormTest() { timer.onTick = [this] { form.Tim1Timer(); }; }
-
-  std::string programDir = "/nonexistent/";
-  GameState state;
-  FakeMainWindow window;
-  FakeBoardView board;
-  FakeTimer timer;
-  ScriptedRandom random;
-  FakeRankingView ranking;
-  FakeNameQuestion names;
-  MainForm form{state, MainFormParts{window, board, timer, window, random, window, ranking, names, programDir}};
+  MainFormTest() : FormFixture("/nonexistent/") {}
 };
 
 TEST_F(MainFormTest, ClosingAsksOnlyWhileAGameIsInProgress) {

@@ -12,6 +12,7 @@
 #include "app/qt/main_window.h"
 #include "app/qt/program.h"
 #include "modal_helpers.h"
+#include "program_fixture.h"
 
 using namespace vaxtorin;
 using namespace vaxtorin::testing;
@@ -51,9 +52,8 @@ class BoardFilesTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<QTemporaryDir> dir_;
-  std::unique_ptr<Program> program_;
-  MainWindow* window() { return program_->mainForm.get(); }
+  RunningProgram running_;
+  MainWindow* window() { return running_.window(); }
   QAction* MenuItem(const QString& caption) {
     for (QAction* action : window()->popupMenu()->actions()) {
       if (action->text() == caption) return action;
@@ -62,21 +62,13 @@ class BoardFilesTest : public QObject {
   }
 
  private slots:
-  void init() {
-    dir_ = std::make_unique<QTemporaryDir>();
-    program_ = std::make_unique<Program>(dir_->path().toStdString() + "/");
-    program_->ShowMainWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(window()));
-  }
-  void cleanup() {
-    program_.reset();
-    dir_.reset();
-  }
+  void init() { QVERIFY(running_.Start()); }
+  void cleanup() { running_.Stop(); }
 
   void saveThenContinueThroughTheDialogs() {
     QTest::mouseClick(window()->newGameButton(), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(!window()->tim1().isActive(), 2000);
-    const Board saved = program_->state.board;
+    const Board saved = running_.program().state.board;
 
     DialogSeen save;
     {
@@ -84,14 +76,14 @@ class BoardFilesTest : public QObject {
       MenuItem(QStringLiteral("盤面に名前を付けて保存"))->trigger();
       QVERIFY(answer.seen());
     }
-    QCOMPARE(save.directory, dir_->path());
+    QCOMPARE(save.directory, running_.DirPath());
     QCOMPARE(save.filters, QStringList{QStringLiteral("Vaxtorinファイル(*.vxt)")});
     QVERIFY(!save.native);
     QCOMPARE(save.mode, QFileDialog::AcceptSave);
     QCOMPARE(save.suffix, QString());
     QVERIFY(save.confirmsOverwrite);
-    QVERIFY(QFile::exists(dir_->filePath("game.vxt")));
-    QVERIFY(!QFile::exists(dir_->filePath("game")));
+    QVERIFY(QFile::exists(running_.FilePath("game.vxt")));
+    QVERIFY(!QFile::exists(running_.FilePath("game")));
 
     // "game" again: no file of that literal name exists, so no overwrite question; game.vxt is replaced.
     QTest::mouseClick(window()->cellPanel(13), Qt::LeftButton);
@@ -111,17 +103,17 @@ class BoardFilesTest : public QObject {
     QVERIFY(window()->newPanel()->isVisible());
     DialogSeen open;
     {
-      auto answer = AnswerFileDialog(open, dir_->filePath("game.vxt"));
+      auto answer = AnswerFileDialog(open, running_.FilePath("game.vxt"));
       QTest::mouseClick(window()->continueButton(), Qt::LeftButton);
       QVERIFY(answer.seen());
     }
     QCOMPARE(open.mode, QFileDialog::AcceptOpen);
-    QCOMPARE(open.directory, dir_->path());
+    QCOMPARE(open.directory, running_.DirPath());
     QVERIFY(window()->newPanel()->isHidden());
     QCOMPARE(window()->moveLabel()->text(), QStringLiteral("1手目"));
     Board expected = saved;
     for (int cell : PressGroup(13)) expected[cell] = !expected[cell];
-    QCOMPARE(program_->state.board, expected);
+    QCOMPARE(running_.program().state.board, expected);
     QCOMPARE(window()->focusWidget(), window());  // the keys of the game go to the window
   }
 

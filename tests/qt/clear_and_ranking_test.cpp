@@ -13,6 +13,7 @@
 #include "app/qt/main_window.h"
 #include "app/qt/program.h"
 #include "modal_helpers.h"
+#include "program_fixture.h"
 #include "storage/qt/rank_window.h"
 
 using namespace vaxtorin;
@@ -22,9 +23,8 @@ class ClearAndRankingTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<QTemporaryDir> dir_;
-  std::unique_ptr<Program> program_;
-  MainWindow* window() { return program_->mainForm.get(); }
+  RunningProgram running_;
+  MainWindow* window() { return running_.window(); }
 
   // Opens the ranking from the start panel and reads its rows, then closes it.
   QStringList RankingRows() {
@@ -43,16 +43,8 @@ class ClearAndRankingTest : public QObject {
   }
 
  private slots:
-  void init() {
-    dir_ = std::make_unique<QTemporaryDir>();
-    program_ = std::make_unique<Program>(dir_->path().toStdString() + "/");
-    program_->ShowMainWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(window()));
-  }
-  void cleanup() {
-    program_.reset();
-    dir_.reset();
-  }
+  void init() { QVERIFY(running_.Start()); }
+  void cleanup() { running_.Stop(); }
 
   void aWholeGameToItsClearIsRecordedAndShownInTheRanking() {
     QTest::mouseClick(window()->newGameButton(), Qt::LeftButton);
@@ -84,11 +76,11 @@ class ClearAndRankingTest : public QObject {
                            QTest::keyClick(box->field(), Qt::Key_Return);  // OK is the default button
                          }});
     for (int cell = 1; cell <= 25; ++cell) {
-      if ((*program_->state.generatorMarks)[static_cast<std::size_t>(cell - 1)]) {
+      if ((*running_.program().state.generatorMarks)[static_cast<std::size_t>(cell - 1)]) {
         QTest::mouseClick(window()->cellPanel(cell), Qt::LeftButton);
       }
     }
-    QVERIFY(program_->state.board.AllOff());
+    QVERIFY(running_.program().state.board.AllOff());
     QVERIFY(window()->newPanel()->isHidden());
     QTRY_VERIFY_WITH_TIMEOUT(window()->newPanel()->isVisible(), 3000);
     QCOMPARE(answers.answered(), 2);
@@ -107,16 +99,16 @@ class ClearAndRankingTest : public QObject {
   }
 
   void theRankingWindowIsLaidOutAndResetsAfterYes() {
-    RankWindow& rank = *program_->rankWin;
+    RankWindow& rank = *running_.program().rankWin;
     QCOMPARE(rank.windowTitle(), QStringLiteral("ランキング"));
     QCOMPARE(rank.size(), QSize(169, 337));
     QVERIFY(!(rank.windowFlags() & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(rank.windowFlags() & Qt::WindowMaximizeButtonHint));
     QCOMPARE(rank.levelLabel(4)->text(), QStringLiteral("Level4"));
     QCOMPARE(rank.movesLabel(7)->pos(), QPoint(112, 264));
-    QVERIFY(!QFile::exists(dir_->filePath("Settings.ini")));
+    QVERIFY(!QFile::exists(running_.FilePath("Settings.ini")));
     QCOMPARE(RankingRows().at(3), QStringLiteral("Level4 名無しさん 1000手"));
-    QVERIFY(!QFile::exists(dir_->filePath("Settings.ini")));
+    QVERIFY(!QFile::exists(running_.FilePath("Settings.ini")));
 
     QString question;
     ModalAnswer session({[&](QWidget* modal) {
@@ -128,22 +120,22 @@ class ClearAndRankingTest : public QObject {
                          [&](QWidget* modal) {
                            question = static_cast<QMessageBox*>(modal)->text();
                            QCOMPARE(modal->windowModality(), Qt::WindowModal);
-                           QCOMPARE(modal->parentWidget(), program_->rankWin.get());
+                           QCOMPARE(modal->parentWidget(), running_.program().rankWin.get());
                            static_cast<QMessageBox*>(modal)->button(QMessageBox::No)->click();
-                           QTimer::singleShot(0, [this] { program_->rankWin->clearButton()->click(); });
+                           QTimer::singleShot(0, [this] { running_.program().rankWin->clearButton()->click(); });
                          },
                          [&](QWidget* modal) {
                            static_cast<QMessageBox*>(modal)->button(QMessageBox::Yes)->click();
                            QTimer::singleShot(50, [this] {
-                             QVERIFY(program_->rankWin->isVisible());
-                             program_->rankWin->closeButton()->click();
+                             QVERIFY(running_.program().rankWin->isVisible());
+                             running_.program().rankWin->closeButton()->click();
                            });
                          }});
     QTest::mouseClick(window()->showRankButton(), Qt::LeftButton);
     QTRY_COMPARE(session.answered(), 3);
     QCOMPARE(question, QStringLiteral("ランキングがクリアされます。\nよろしいですか？"));
-    QVERIFY(QFile::exists(dir_->filePath("Settings.ini")));
-    QVERIFY(!program_->rankWin->isVisible());
+    QVERIFY(QFile::exists(running_.FilePath("Settings.ini")));
+    QVERIFY(!running_.program().rankWin->isVisible());
   }
 };
 

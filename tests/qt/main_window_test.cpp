@@ -12,6 +12,7 @@
 #include "app/qt/main_window.h"
 #include "app/qt/program.h"
 #include "modal_helpers.h"
+#include "program_fixture.h"
 #include "options/qt/about_dialog.h"
 #include "puzzle/qt/control_window.h"
 
@@ -22,9 +23,8 @@ class MainWindowTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<QTemporaryDir> dir_;
-  std::unique_ptr<Program> program_;
-  MainWindow* window() { return program_->mainForm.get(); }
+  RunningProgram running_;
+  MainWindow* window() { return running_.window(); }
 
   void StartGame() {
     QTest::mouseClick(window()->newGameButton(), Qt::LeftButton);
@@ -32,16 +32,8 @@ class MainWindowTest : public QObject {
   }
 
  private slots:
-  void init() {
-    dir_ = std::make_unique<QTemporaryDir>();
-    program_ = std::make_unique<Program>(dir_->path().toStdString() + "/");
-    program_->ShowMainWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(window()));
-  }
-  void cleanup() {
-    program_.reset();
-    dir_.reset();
-  }
+  void init() { QVERIFY(running_.Start()); }
+  void cleanup() { running_.Stop(); }
 
   void layoutIsAsDesigned() {
     QCOMPARE(window()->windowTitle(), QStringLiteral("Vaxtorin"));
@@ -111,27 +103,27 @@ class MainWindowTest : public QObject {
     StartGame();
     QCOMPARE(QApplication::focusWidget(), window());
     QCOMPARE(window()->moveLabel()->text(), QStringLiteral("0手目"));
-    QCOMPARE(program_->state.levelIndex, 2);
+    QCOMPARE(running_.program().state.levelIndex, 2);
     int pressed = 0;
     for (int cell = 1; cell <= 25; ++cell) {
-      const bool marked = (*program_->state.generatorMarks)[static_cast<std::size_t>(cell - 1)];
+      const bool marked = (*running_.program().state.generatorMarks)[static_cast<std::size_t>(cell - 1)];
       pressed += marked;
-      QVERIFY(program_->controlWindow->label(cell)->text().endsWith(marked ? "-○" : "-×"));
+      QVERIFY(running_.program().controlWindow->label(cell)->text().endsWith(marked ? "-○" : "-×"));
     }
     QCOMPARE(pressed, 7);
     QTRY_VERIFY_WITH_TIMEOUT(!window()->tim1().isActive(), 2000);
 
-    const Board before = program_->state.board;
+    const Board before = running_.program().state.board;
     QTest::mouseClick(window()->cellPanel(13), Qt::LeftButton);
     QCOMPARE(window()->moveLabel()->text(), QStringLiteral("1手目"));
-    QCOMPARE(program_->state.board[13], !before[13]);
+    QCOMPARE(running_.program().state.board[13], !before[13]);
     QCOMPARE(CentrePixel(window()->cellPanel(13)), QColor(255, 208, 208));
     QVERIFY(window()->tim1().isActive());
     QTest::qWait(200);
     QCOMPARE(CentrePixel(window()->cellPanel(13)), QColor(255, 208, 208));
     QTRY_VERIFY_WITH_TIMEOUT(!window()->tim1().isActive(), 1000);
     for (int cell = 1; cell <= 25; ++cell) {
-      const QColor expected = program_->state.board[cell] ? QColor(255, 255, 208) : QColor(208, 208, 255);
+      const QColor expected = running_.program().state.board[cell] ? QColor(255, 255, 208) : QColor(208, 208, 255);
       QCOMPARE(CentrePixel(window()->cellPanel(cell)), expected);
     }
     // A right click is no press.
@@ -149,7 +141,7 @@ class MainWindowTest : public QObject {
   void closeQuestionAnsweredNoKeepsTheGame() {
     StartGame();
     QTest::mouseClick(window()->cellPanel(1), Qt::LeftButton);
-    const Board board = program_->state.board;
+    const Board board = running_.program().state.board;
     auto answer = AnswerNextBox(QMessageBox::No);
     QVERIFY(!window()->close());
     QVERIFY(answer.seen());
@@ -159,7 +151,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(answer.buttons(), int(QMessageBox::Yes | QMessageBox::No));
     QCOMPARE(answer.modality(), Qt::WindowModal);
     QVERIFY(window()->isVisible());
-    QCOMPARE(program_->state.board, board);
+    QCOMPARE(running_.program().state.board, board);
     QCOMPARE(window()->moveLabel()->text(), QStringLiteral("1手目"));
 
     auto yes = AnswerNextBox(QMessageBox::Yes);
