@@ -143,10 +143,9 @@ TEST_F(BoardHandlersTest, StorageErrorsLeaveFileGameAndPanelAsTheyWere) {
   std::filesystem::create_directory(Path("readonly"));
   WriteBytes(Path("readonly/b.vxt"), Xor("[Vaxtorin]\r\nte=4\r\n"));
   ::chmod(Path("readonly").c_str(), 0555);
-  const uid_t runner = ::geteuid() == 0 ? 65534 : ::geteuid();
 
   const std::pair<std::string, std::string> cases[] = {
-      {Path("locked.vxt"), "ファイル " + tmp_ + "/vaxtorin-" + std::to_string(runner) + "/ango.tmp は開けません"},
+      {Path("locked.vxt"), "ファイル " + tmp_ + "/vaxtorin-" + std::to_string(::geteuid()) + "/ango.tmp は開けません"},
       {Path("readonly/b.vxt"), Path("readonly/b.vxt") + " に書き込めません"}};
   for (const auto& [file, message] : cases) {
     const std::string original = ReadBytes(file);

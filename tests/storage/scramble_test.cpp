@@ -115,8 +115,7 @@ TEST_F(ScrambleTest, AnUnreadableFileGetsItsBytesAndBitsBackWithTheOpenError) {
   WriteBytes(file, "unreadable");
   ::chmod(file.c_str(), 0200);
   const std::string error = ErrorWithoutRootRights([&] { Ango(file); });
-  const uid_t runner = ::geteuid() == 0 ? 65534 : ::geteuid();
-  EXPECT_EQ(error, "ファイル " + tmp_ + "/vaxtorin-" + std::to_string(runner) + "/ango.tmp は開けません");
+  EXPECT_EQ(error, "ファイル " + tmp_ + "/vaxtorin-" + std::to_string(::geteuid()) + "/ango.tmp は開けません");
   EXPECT_EQ(ReadBytes(file), "unreadable");
   struct stat info {};
   ASSERT_EQ(::stat(file.c_str(), &info), 0);

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -42,10 +44,8 @@ class StorageTest : public ::testing::Test {
     char pattern[] = "/tmp/vaxtorin-test-XXXXXX";
     ASSERT_NE(::mkdtemp(pattern), nullptr);
     dir_ = pattern;
-    ::chmod(dir_.c_str(), 0777);
     tmp_ = dir_ + "/tmp";
     std::filesystem::create_directory(tmp_);
-    ::chmod(tmp_.c_str(), 01777);
     const char* old = std::getenv("TMPDIR");
     oldTmpdir_ = old ? std::optional<std::string>(old) : std::nullopt;
     ::setenv("TMPDIR", tmp_.c_str(), 1);
@@ -68,8 +68,8 @@ class StorageTest : public ::testing::Test {
   std::optional<std::string> oldTmpdir_;
 };
 
-// Runs `step` in a child process that has given up root's rights (when it had them), so that
-// permission bits apply as they do to a player. Returns the message of the StorageError it
+// Runs `step` in a child process without root's capabilities (when it had them), so that
+// permission bits apply to it as they do to a player. Returns the message of the StorageError it
 // raised, an empty string when it raised none.
 inline std::string ErrorWithoutRootRights(const std::function<void()>& step) {
   int channel[2];
@@ -77,7 +77,9 @@ inline std::string ErrorWithoutRootRights(const std::function<void()>& step) {
   const pid_t child = ::fork();
   if (child == 0) {
     ::close(channel[0]);
-    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct none[2] = {};
+    if (::geteuid() == 0 && ::syscall(SYS_capset, &header, none) != 0) ::_exit(3);
     std::string message;
     int code = 0;
     try {
