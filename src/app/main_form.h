@@ -52,6 +52,7 @@ class MainForm {
   void joshiClick() { parts_.options.SetBossMode(!parts_.options.BossMode()); }
   void ClearClick() { parts_.options.SetAlphaBlend(true); }
   void NonClearClick() { parts_.options.SetAlphaBlend(false); }
+  // The transparency dialog has no slider yet: the item does nothing so far.
   void ClearValueClick() {}
   void MigiClick() { parts_.options.SetStatusAlignment(MoveCountAlignment::Right); }
   void ManakaClick() { parts_.options.SetStatusAlignment(MoveCountAlignment::Centre); }
@@ -62,8 +63,6 @@ class MainForm {
   void FormClose();
   // Whether the main window may close now.
   bool FormCloseQuery();
-
-  Moves& moves() { return moves_; }
 
  private:
   // Reads a board file into the game and shows it; `cleanup` runs after the file is scrambled again.
