@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/main_window_ops.h"
@@ -100,6 +101,9 @@ class FakeSettingsWindow : public SettingsWindow {
   void SetBossMode(bool on) override { bossMode = on; }
   MoveCountAlignment StatusAlignment() const override { return alignment; }
   void SetStatusAlignment(MoveCountAlignment value) override { alignment = value; }
+
+  // All four, for comparing in one assertion.
+  auto values() const { return std::tuple(alphaBlend, int{alphaBlendValue}, bossMode, alignment); }
 
   // The window's values before the settings are applied.
   bool alphaBlend = false;

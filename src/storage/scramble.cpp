@@ -102,15 +102,16 @@ std::string ScrambleTempDir() {
   const char* base = std::getenv("TMPDIR");
   std::string dir = (base && *base) ? base : "/tmp";
   if (dir.back() != '/') dir += '/';
-  dir += "vaxtorin-" + std::to_string(::geteuid()) + "/";
+  dir += "vaxtorin-" + std::to_string(::geteuid());
   ::mkdir(dir.c_str(), 0700);
   struct stat info {};
-  // A link, another user's folder or one that others can write is not ours to use.
+  // A link or another user's folder is not ours to use; our own is kept private. (No trailing
+  // '/' here: with one, lstat would follow a link.)
   if (::lstat(dir.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid() ||
-      (info.st_mode & 077) != 0) {
-    throw StorageError(kCannotCreateFile, dir + "ango.tmp");
+      ((info.st_mode & 077) != 0 && ::chmod(dir.c_str(), 0700) != 0)) {
+    throw StorageError(kCannotCreateFile, dir + "/ango.tmp");
   }
-  return dir;
+  return dir + "/";
 }
 
 void Ango(const std::string& fileName) {

@@ -1,6 +1,9 @@
 // The scramble transform: both ways, its temporary copy, and what it does when a step fails.
 #include "storage/scramble.h"
 
+#include <functional>
+#include <vector>
+
 #include "storage/storage_fixture.h"
 
 namespace vaxtorin {
@@ -67,6 +70,10 @@ TEST_F(ScrambleTest, TheCopyLivesInAPrivateFolderAndAPlantedLinkIsNotFollowed) {
   struct stat info {};
   ASSERT_EQ(::lstat(folder.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0700U);
+  ::chmod(folder.c_str(), 0777);  // our own folder, opened up by someone: made private again
+  ScrambleTempDir();
+  ASSERT_EQ(::lstat(folder.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0700U);
 
   // A link planted at the copy's name is removed, and what it points to is left alone.
   WriteBytes(Path("victim"), "someone else's");
@@ -77,20 +84,32 @@ TEST_F(ScrambleTest, TheCopyLivesInAPrivateFolderAndAPlantedLinkIsNotFollowed) {
   EXPECT_EQ(ReadBytes(Path("board.vxt")), Xor("board"));
 }
 
-TEST_F(ScrambleTest, AFolderThatIsNotPrivateIsRefusedAndTheFileStays) {
-  // Someone else's folder under the copy's name: here a link to an open folder.
+TEST_F(ScrambleTest, AFolderThatIsNotOursIsRefusedAndTheFileStays) {
+  const std::string ours = tmp_ + "/vaxtorin-" + std::to_string(::geteuid());
   const std::string open = Path("open");
   std::filesystem::create_directory(open);
-  ASSERT_EQ(::symlink(open.c_str(), (tmp_ + "/vaxtorin-" + std::to_string(::geteuid())).c_str()), 0);
-  WriteBytes(Path("Settings.ini"), "keep me");
-  try {
-    Ango(Path("Settings.ini"));
-    FAIL() << "no error";
-  } catch (const StorageError& error) {
-    EXPECT_STREQ(error.what(), ("ファイル " + tmp_ + "/vaxtorin-" + std::to_string(::geteuid()) + "/ango.tmp を作成できません").c_str());
+  // Under the copy's folder name: a link to an open folder, or (when we may make one) a real
+  // folder of another user's.
+  std::vector<std::function<void()>> plants = {[&] { ASSERT_EQ(::symlink(open.c_str(), ours.c_str()), 0); }};
+  if (::geteuid() == 0) {
+    plants.push_back([&] {
+      std::filesystem::create_directory(ours);
+      ASSERT_EQ(::chown(ours.c_str(), 65534, 65534), 0);
+    });
   }
-  EXPECT_EQ(ReadBytes(Path("Settings.ini")), "keep me");
-  EXPECT_TRUE(std::filesystem::is_empty(open));
+  for (const auto& plant : plants) {
+    std::filesystem::remove_all(ours);
+    plant();
+    WriteBytes(Path("Settings.ini"), "keep me");
+    try {
+      Ango(Path("Settings.ini"));
+      ADD_FAILURE() << "no error";
+    } catch (const StorageError& error) {
+      EXPECT_EQ(std::string(error.what()), "ファイル " + ours + "/ango.tmp を作成できません");
+    }
+    EXPECT_EQ(ReadBytes(Path("Settings.ini")), "keep me");
+    EXPECT_TRUE(std::filesystem::is_empty(open));
+  }
 }
 
 TEST_F(ScrambleTest, AMissingTemporaryFolderIsAnErrorAndTheFileStays) {

@@ -24,10 +24,7 @@ class SettingsTest : public StorageTest {
 TEST_F(SettingsTest, FirstRunTakesTheDefaultsAndCreatesNoFile) {
   FakeSettingsWindow window;
   LoadSettings(settings(), window);
-  EXPECT_FALSE(window.alphaBlend);
-  EXPECT_EQ(window.alphaBlendValue, 255);
-  EXPECT_FALSE(window.bossMode);
-  EXPECT_EQ(window.alignment, MoveCountAlignment::Left);
+  EXPECT_EQ(window.values(), std::tuple(false, 255, false, MoveCountAlignment::Left));
   EXPECT_FALSE(Exists(settings()));
 }
 
@@ -70,10 +67,7 @@ TEST_F(SettingsTest, AllFourAreWrittenScrambledAndTheBestScoresSurvive) {
   WithScrambledFile(settings(), [](IniFile& ini) { ini.WriteInteger(kSection, "Level0", 7); });
   FakeSettingsWindow restored;
   LoadSettings(settings(), restored);
-  EXPECT_TRUE(restored.alphaBlend);
-  EXPECT_EQ(restored.alphaBlendValue, 120);
-  EXPECT_TRUE(restored.bossMode);
-  EXPECT_EQ(restored.alignment, MoveCountAlignment::Right);
+  EXPECT_EQ(restored.values(), std::tuple(true, 120, true, MoveCountAlignment::Right));
 }
 
 TEST_F(SettingsTest, AnUnwritableProgramFolderGivesTheWriteError) {
