@@ -7,7 +7,6 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
 
@@ -181,10 +180,7 @@ void MainWindow::ShowVersionDialog() { program_.about->exec(); }
 int MainWindow::SelectedLevel() const { return level_->currentIndex(); }
 
 void MainWindow::ShowCongratulation(const std::string& text) {
-  QMessageBox box(QMessageBox::Information, QString(), DisplayText(text), QMessageBox::Ok);
-  vaxtorin::SetCaption(&box, QString());
-  box.setWindowModality(Qt::ApplicationModal);
-  box.exec();
+  ShowApplicationMessage(QMessageBox::Information, QString(), text);
 }
 
 std::optional<std::string> MainWindow::AskName(const std::string& prompt) {

@@ -19,6 +19,13 @@ void SetCaption(QWidget* window, const QString& caption) {
 
 QString DisplayText(const std::string& utf8) { return ToQString(utf8).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
 
+void ShowApplicationMessage(QMessageBox::Icon icon, const QString& caption, const std::string& text) {
+  QMessageBox box(icon, QString(), DisplayText(text), QMessageBox::Ok);
+  SetCaption(&box, caption);
+  box.setWindowModality(Qt::ApplicationModal);
+  box.exec();
+}
+
 bool AskYesNo(QWidget* owner, const std::string& text) {
   QMessageBox box(QMessageBox::Question, QString(), DisplayText(text), QMessageBox::Yes | QMessageBox::No, owner);
   SetCaption(&box, QString());

@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QMessageBox>
 #include <QString>
 #include <string>
 
@@ -25,6 +26,9 @@ void SetCaption(QWidget* window, const QString& caption);
 
 // Texts come with Windows line breaks; Qt's labels want plain newlines.
 QString DisplayText(const std::string& utf8);
+
+// The application's own message box: one OK button, every window of the program blocked while it is open.
+void ShowApplicationMessage(QMessageBox::Icon icon, const QString& caption, const std::string& text);
 
 // A Yes/No question with a question icon and a blank title, modal to `owner` only; true on Yes.
 bool AskYesNo(QWidget* owner, const std::string& text);
