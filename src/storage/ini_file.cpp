@@ -111,6 +111,28 @@ std::optional<std::pair<std::string_view, std::string_view>> KeyValue(std::strin
   return std::pair{Trim(line.substr(0, equals)), Trim(line.substr(equals + 1))};
 }
 
+// Where a line stands relative to the first section of a name: only that section counts.
+enum class Place { Before, Header, Inside, After };
+
+// Calls visit(line, place) for each line of an open file while it returns true.
+template <typename Visit>
+void ForEachLine(int fd, const std::string& lowerSection, Visit visit) {
+  LineScanner scanner(fd);
+  Line line;
+  Place place = Place::Before;
+  while (scanner.Next(line)) {
+    if (place != Place::After) {
+      if (const auto name = SectionName(line.text)) {
+        if (place == Place::Before && Lower(*name) == lowerSection) place = Place::Header;
+        else if (place != Place::Before) place = Place::After;
+      } else if (place == Place::Header) {
+        place = Place::Inside;
+      }
+    }
+    if (!visit(line, place)) return;
+  }
+}
+
 // Where the lines of one section lie in a file, for a write.
 struct SectionPlan {
   bool fileExists = false;
@@ -130,33 +152,20 @@ SectionPlan Plan(const std::string& path, const std::string& section, const std:
   struct stat info {};
   if (::fstat(fd.get(), &info) == 0) plan.mode = info.st_mode & 07777;
   plan.fileExists = true;
-  LineScanner scanner(fd.get());
-  Line line;
-  bool inSection = false;
-  bool sectionDone = false;
-  while (scanner.Next(line)) {
+  ForEachLine(fd.get(), section, [&](const Line& line, Place place) {
     plan.size = line.end;
     plan.endsWithLineEnd = line.terminated;
-    if (sectionDone) continue;
-    if (const auto name = SectionName(line.text)) {
-      if (inSection) {
-        sectionDone = true;
-      } else if (Lower(*name) == section) {
-        inSection = plan.sectionFound = true;
-        plan.insertAt = line.end;
-        plan.insertAfterUnterminated = !line.terminated;
-      }
-      continue;
-    }
-    if (!inSection) continue;
-    if (!Trim(line.text).empty()) {
+    const bool header = place == Place::Header;
+    if (header) plan.sectionFound = true;
+    if (header || (place == Place::Inside && !Trim(line.text).empty())) {
       plan.insertAt = line.end;
       plan.insertAfterUnterminated = !line.terminated;
     }
-    if (!plan.keyLine) {
+    if (place == Place::Inside && !plan.keyLine) {
       if (const auto pair = KeyValue(line.text); pair && Lower(pair->first) == key) plan.keyLine = line;
     }
-  }
+    return true;  // on to the end: the plan needs the file's size
+  });
   return plan;
 }
 
@@ -227,19 +236,14 @@ std::optional<std::string> IniFile::Find(const std::string& section, const std::
     cachedSection_ = wantedSection;
     UniqueFd fd(::open(path_.c_str(), O_RDONLY | O_CLOEXEC));
     if (fd) {
-      LineScanner scanner(fd.get());
-      Line line;
-      bool inSection = false;
-      while (scanner.Next(line)) {
-        if (const auto name = SectionName(line.text)) {
-          if (inSection) break;  // the first section of the name is the one
-          inSection = Lower(*name) == wantedSection;
-        } else if (inSection) {
+      ForEachLine(fd.get(), wantedSection, [this](const Line& line, Place place) {
+        if (place == Place::Inside) {
           if (const auto pair = KeyValue(line.text)) {
             cachedKeys_.try_emplace(Lower(pair->first), Cp932Prefix(pair->second, kMaxValueBytes));
           }
         }
-      }
+        return place != Place::After;
+      });
     }
   }
   const auto found = cachedKeys_.find(Lower(Utf8ToCp932(key)));
