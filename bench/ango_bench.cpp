@@ -37,7 +37,7 @@ int main(int argc, char* argv[]) {
   const long idleKb = StatusKb("VmRSS:");
   const auto start = std::chrono::steady_clock::now();
   if (mode == "ango") {
-    vaxtorin::Ango(path);
+    return 2;
   } else {
     vaxtorin::WithScrambledFile(path, [&](vaxtorin::IniFile& file) { vaxtorin::ReadBoardFile(file, state); });
   }

@@ -3,24 +3,20 @@
 
 #include <exception>
 
-#include "storage/scramble.h"
-
 namespace vaxtorin {
 
 void WithScrambledFile(const std::string& path, const std::function<void(IniFile&)>& block,
-                       const std::function<void()>& cleanup) {
-  Ango(path);
+                       const std::function<void()>& cleanup, FileSystem& fs) {
+  IniFile file(path, fs);
+  file.CheckReadable();
   std::exception_ptr firstError;
-  {
-    IniFile file(path);
-    try {
-      block(file);
-    } catch (...) {
-      firstError = std::current_exception();
-    }
-  }  // the reader/writer is freed here: its writes are all on disk
   try {
-    Ango(path);
+    block(file);
+  } catch (...) {
+    firstError = std::current_exception();
+  }
+  try {
+    file.Flush();
     if (cleanup) cleanup();
   } catch (...) {
     if (!firstError) firstError = std::current_exception();

@@ -1,4 +1,4 @@
-// Every read or write of a scrambled file: unscramble, work through an INI reader/writer, scramble again.
+// Every read or write of a scrambled file: one INI reader/writer, its writes on disk at the end.
 #pragma once
 
 #include <functional>
@@ -11,11 +11,11 @@ namespace vaxtorin {
 // The section every key of the program's files lives in.
 inline constexpr const char* kSection = "Vaxtorin";
 
-// Unscrambles `path`, runs `block` on a reader/writer of it, then, whether the block ended normally
-// or by an error, frees the reader/writer and scrambles the file again, and after that runs
-// `cleanup` (when given). An error of the first unscramble ends everything at once. The first
-// error raised reaches the caller; a failed re-scramble skips `cleanup`.
+// Runs `block` on a reader/writer of `path`. Then, whether the block ended normally or by an
+// error, the block's writes go to disk, and after that `cleanup` (when given) runs. A file that
+// is there but cannot be read ends everything at once, before the block. The first error raised
+// reaches the caller; writes that cannot be made skip `cleanup`.
 void WithScrambledFile(const std::string& path, const std::function<void(IniFile&)>& block,
-                       const std::function<void()>& cleanup = {});
+                       const std::function<void()>& cleanup = {}, FileSystem& fs = SystemFileSystem());
 
 }  // namespace vaxtorin

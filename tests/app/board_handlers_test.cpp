@@ -102,7 +102,7 @@ TEST_F(BoardHandlersTest, CancelPathsChangeNothing) {
   f->form.LoadClick();
   f->form.SaveClick();
   ExpectUnchanged(before, "1手目", false);
-  EXPECT_TRUE(std::filesystem::is_empty(dir_ + "/tmp"));
+  EXPECT_TRUE(std::filesystem::is_empty(dir_));
 }
 
 TEST_F(BoardHandlersTest, AMissingNameReadsAllLitAndCreatesNothing) {
@@ -137,30 +137,47 @@ TEST_F(BoardHandlersTest, SavingIntoABoardFileKeepsItsOtherKeysAndSections) {
 TEST_F(BoardHandlersTest, StorageErrorsLeaveFileGameAndPanelAsTheyWere) {
   Play();
   const GameState before = f->state;
-  // A file the player may not read, and a board in a folder the player may not write.
+  // A file the player may not read, and one in a folder the player may not write.
   WriteBytes(Path("locked.vxt"), Xor("[Vaxtorin]\r\nte=3\r\n"));
   ::chmod(Path("locked.vxt").c_str(), 0200);
   std::filesystem::create_directory(Path("readonly"));
-  WriteBytes(Path("readonly/b.vxt"), Xor("[Vaxtorin]\r\nte=4\r\n"));
   ::chmod(Path("readonly").c_str(), 0555);
 
-  const std::pair<std::string, std::string> cases[] = {
-      {Path("locked.vxt"), "ファイル " + tmp_ + "/vaxtorin-" + std::to_string(::geteuid()) + "/ango.tmp は開けません"},
-      {Path("readonly/b.vxt"), Path("readonly/b.vxt") + " に書き込めません"}};
-  for (const auto& [file, message] : cases) {
-    const std::string original = ReadBytes(file);
-    f->window.openAnswer = file;
+  struct Case {
+    std::string file;
+    void (MainForm::*handler)();
+    std::string message;
+  };
+  const Case cases[] = {{Path("locked.vxt"), &MainForm::LoadClick, "ファイル " + Path("locked.vxt") + " は開けません"},
+                        {Path("locked.vxt"), &MainForm::TudukiClick, "ファイル " + Path("locked.vxt") + " は開けません"},
+                        {Path("readonly/b.vxt"), &MainForm::SaveClick, Path("readonly/b.vxt") + " に書き込めません"}};
+  for (const Case& c : cases) {
+    const std::string original = Exists(c.file) ? ReadBytes(c.file) : "(none)";
+    f->window.openAnswer = f->window.saveAnswer = c.file;
     EXPECT_EQ(ErrorWithoutRootRights([&] {
-                f->form.LoadClick();
+                (f->form.*c.handler)();
                 // Inside the child: nothing of the game may have changed either.
                 if (f->state.moveCount != before.moveCount || f->board.moveText != "1手目" || f->window.startPanelVisible) {
                   throw StorageError("the game changed");
                 }
               }),
-              message);
-    EXPECT_EQ(ReadBytes(file), original) << file;
+              c.message);
+    EXPECT_EQ(Exists(c.file) ? ReadBytes(c.file) : "(none)", original) << c.file;
   }
-  ExpectUnchanged(before, "1手目", false);
+}
+
+TEST_F(BoardHandlersTest, ABoardLoadsFromAFolderThePlayerMayNotWrite) {
+  std::filesystem::create_directory(Path("readonly"));
+  WriteBytes(Path("readonly/b.vxt"), Xor("[Vaxtorin]\r\nte=4\r\n"));
+  ::chmod(Path("readonly/b.vxt").c_str(), 0444);
+  ::chmod(Path("readonly").c_str(), 0555);
+  f->window.openAnswer = Path("readonly/b.vxt");
+  EXPECT_EQ(ErrorWithoutRootRights([&] {
+              f->form.TudukiClick();
+              if (f->state.moveCount != 4 || f->window.startPanelVisible) throw StorageError("not loaded");
+            }),
+            "");
+  EXPECT_EQ(FolderNames(Path("readonly")), std::vector<std::string>{"b.vxt"});
 }
 
 }  // namespace

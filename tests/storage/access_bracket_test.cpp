@@ -1,4 +1,4 @@
-// The access bracket: unscramble, the caller's block, and a clean-up on every path.
+// The access bracket: the caller's block, its writes on disk, and a clean-up on every path.
 #include "storage/access_bracket.h"
 
 #include <vector>
@@ -49,28 +49,28 @@ TEST_F(AccessBracketTest, AnErrorInTheBlockStillScramblesThenRunsTheCleanupThenR
   EXPECT_EQ(steps, expected);
 }
 
-TEST_F(AccessBracketTest, AnErrorOfTheFirstUnscrambleRunsNothingElse) {
-  ::setenv("TMPDIR", Path("missing/folder").c_str(), 1);
-  WriteBytes(Path("b.vxt"), "bytes");
-  bool ran = false;
-  EXPECT_THROW(WithScrambledFile(Path("b.vxt"), [&](IniFile&) { ran = true; }, [&] { ran = true; }), StorageError);
-  EXPECT_FALSE(ran);
-  EXPECT_EQ(ReadBytes(Path("b.vxt")), "bytes");
+TEST_F(AccessBracketTest, AFileThatCannotBeReadEndsTheBracketBeforeTheBlock) {
+  WritePlain(Path("b.vxt"), "[Vaxtorin]\r\nte=1\r\n");
+  ::chmod(Path("b.vxt").c_str(), 0200);
+  const std::string error = ErrorWithoutRootRights([&] {
+    WithScrambledFile(
+        Path("b.vxt"), [](IniFile&) { throw StorageError("the block ran"); },
+        [] { throw StorageError("the clean-up ran"); });
+  });
+  EXPECT_EQ(error, "ファイル " + Path("b.vxt") + " は開けません");
 }
 
-TEST_F(AccessBracketTest, AFailedRescrambleSkipsTheCleanupAndReachesTheCaller) {
-  WriteBytes(Path("b.vxt"), Xor("[Vaxtorin]\r\n"));
-  bool cleaned = false;
-  try {
+TEST_F(AccessBracketTest, WritesThatCannotBeMadeSkipTheCleanupAndReachTheCaller) {
+  std::filesystem::create_directory(Path("readonly"));
+  WritePlain(Path("readonly/b.vxt"), "[Vaxtorin]\r\nte=1\r\n");
+  ::chmod(Path("readonly").c_str(), 0555);
+  const std::string error = ErrorWithoutRootRights([&] {
     WithScrambledFile(
-        Path("b.vxt"), [&](IniFile&) { ::setenv("TMPDIR", Path("missing/folder").c_str(), 1); },
-        [&] { cleaned = true; });
-    FAIL() << "no error";
-  } catch (const StorageError& error) {
-    EXPECT_NE(std::string(error.what()).find("ango.tmp を作成できません"), std::string::npos) << error.what();
-  }
-  EXPECT_FALSE(cleaned);
-  EXPECT_EQ(ReadBytes(Path("b.vxt")), "[Vaxtorin]\r\n");  // plain, but whole
+        Path("readonly/b.vxt"), [](IniFile& ini) { ini.WriteInteger(kSection, "te", 2); },
+        [] { throw StorageError("the clean-up ran"); });
+  });
+  EXPECT_EQ(error, Path("readonly/b.vxt") + " に書き込めません");
+  EXPECT_EQ(ReadPlain(Path("readonly/b.vxt")), "[Vaxtorin]\r\nte=1\r\n");
 }
 
 }  // namespace

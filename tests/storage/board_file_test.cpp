@@ -20,12 +20,14 @@ TEST(BoardSavePath, AppendsTheExtensionUnlessItStandsAnywhereInTheName) {
 class BoardFileTest : public StorageTest {
  protected:
   GameState Read(const std::string& plain) {
-    WriteBytes(Path("b.vxt"), plain);
+    WritePlain(Path("b.vxt"), plain);
     IniFile file(Path("b.vxt"));
     GameState state;
-    state.generatorMarks.emplace().fill(true);
+    GeneratorMarks marks{};
+    marks[4] = marks[20] = true;
+    state.generatorMarks = marks;
     ReadBoardFile(file, state);
-    EXPECT_TRUE(state.generatorMarks.has_value());
+    EXPECT_EQ(state.generatorMarks, std::optional(marks));  // a board file leaves them as they were
     return state;
   }
 };
@@ -54,12 +56,13 @@ TEST_F(BoardFileTest, WritesTheTwentySevenKeysInOrder) {
   state.levelIndex = 3;
   IniFile file(Path("b.vxt"));
   WriteBoardFile(file, state);
+  file.Flush();
   std::string expected = "[Vaxtorin]\r\n";
   for (int cell = 1; cell <= kCellCount; ++cell) {
     expected += "Block" + std::to_string(cell) + "=" + (cell == 1 || cell == 25 ? "1" : "0") + "\r\n";
   }
   expected += "te=12\r\nGameMode=3\r\n";
-  EXPECT_EQ(ReadBytes(Path("b.vxt")), expected);
+  EXPECT_EQ(ReadPlain(Path("b.vxt")), expected);
 }
 
 }  // namespace

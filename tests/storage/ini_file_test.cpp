@@ -1,7 +1,7 @@
-// The INI reader/writer: reading rules, writing rules, text encoding and bounded reading.
+// The INI reader/writer: reading rules, writing rules, text encoding and long lines.
 #include "storage/ini_file.h"
+#include "storage/ini_text.h"
 
-#include <chrono>
 #include <climits>
 
 #include "storage/storage_fixture.h"
@@ -30,14 +30,14 @@ TEST_F(IniFileTest, AMissingFileSectionOrKeyGivesTheDefaultAndReadingCreatesNoth
   EXPECT_TRUE(missing.ReadBool("Vaxtorin", "Alpha", true));
   EXPECT_FALSE(Exists(Path("none.ini")));
 
-  WriteBytes(Path("other.ini"), "[Other]\r\nLevel0=5\r\n");
+  WritePlain(Path("other.ini"), "[Other]\r\nLevel0=5\r\n");
   IniFile other(Path("other.ini"));
   EXPECT_EQ(other.ReadInteger("Vaxtorin", "Level0", 1000), 1000);
   EXPECT_EQ(other.ReadInteger("other", "level0", 1000), 5);  // names match without regard to case
 }
 
 TEST_F(IniFileTest, ValuesReadByTheRules) {
-  WriteBytes(Path("s.ini"),
+  WritePlain(Path("s.ini"),
              "[Vaxtorin]\r\nhex=$1F\r\n  spaced  =  42  \r\nbool5=5\r\nzero=0\r\nbad=x1\r\nempty=\r\n"
              "dup=1\r\ndup=2\r\n[Vaxtorin]\r\nlater=9\r\n");
   IniFile ini(Path("s.ini"));
@@ -56,15 +56,17 @@ TEST_F(IniFileTest, WritesCreateReplaceAddAndKeepEveryOtherByte) {
   const std::string file = Path("s.ini");
   IniFile ini(file);
   ini.WriteInteger("Vaxtorin", "Level0", 12);
-  EXPECT_EQ(ReadBytes(file), "[Vaxtorin]\r\nLevel0=12\r\n");
+  ini.Flush();
+  EXPECT_EQ(ReadPlain(file), "[Vaxtorin]\r\nLevel0=12\r\n");
 
-  WriteBytes(file, "; a comment\n[First]\nKeep = this \n\n[Vaxtorin]\r\nLevel0=12\r\nOdd line\r\n\r\n[Last]\r\nx=1");
+  WritePlain(file, "; a comment\n[First]\nKeep = this \n\n[Vaxtorin]\r\nLevel0=12\r\nOdd line\r\n\r\n[Last]\r\nx=1");
   IniFile again(file);
   again.WriteInteger("Vaxtorin", "level0", -3);
   again.WriteString("Vaxtorin", "Name0", "名無しさん");
   again.WriteBool("Last", "y", true);
   again.WriteBool("New", "z", false);
-  EXPECT_EQ(ReadBytes(file),
+  again.Flush();
+  EXPECT_EQ(ReadPlain(file),
             "; a comment\n[First]\nKeep = this \n\n[Vaxtorin]\r\nlevel0=-3\r\nOdd line\r\nName0=" +
                 std::string("\x96\xBC\x96\xB3\x82\xB5\x82\xB3\x82\xF1") + "\r\n\r\n[Last]\r\nx=1\r\ny=1\r\n[New]\r\nz=0\r\n");
 }
@@ -81,44 +83,68 @@ TEST_F(IniFileTest, AReadSeesEarlierWritesOfTheSameReaderWriter) {
 TEST_F(IniFileTest, TextOutsideCp932IsWrittenAsQuestionMarksAndBadBytesReadAsReplacements) {
   IniFile ini(Path("s.ini"));
   ini.WriteString("Vaxtorin", "Name0", "A한😀B");
-  EXPECT_EQ(ReadBytes(Path("s.ini")), "[Vaxtorin]\r\nName0=A??B\r\n");
+  ini.Flush();
+  EXPECT_EQ(ReadPlain(Path("s.ini")), "[Vaxtorin]\r\nName0=A??B\r\n");
 
-  WriteBytes(Path("bad.ini"), "[Vaxtorin]\r\nName0=a\x81\x20z\xFF\r\n");
+  WritePlain(Path("bad.ini"), "[Vaxtorin]\r\nName0=a\x81\x20z\xFF\r\n");
   EXPECT_EQ(IniFile(Path("bad.ini")).ReadString("Vaxtorin", "Name0", ""), "a\xEF\xBF\xBD z\xEF\xBF\xBD");
 }
 
 TEST_F(IniFileTest, StringsAreCutAt2047BytesOnACharacterBoundary) {
   const std::string ascii(2046, 'a');
-  WriteBytes(Path("s.ini"), "[Vaxtorin]\r\nlong=" + ascii + "\x82\xA0" + "tail\r\nshort=" + ascii + "b\r\n");
+  WritePlain(Path("s.ini"), "[Vaxtorin]\r\nlong=" + ascii + "\x82\xA0" + "tail\r\nshort=" + ascii + "b\r\n");
   IniFile ini(Path("s.ini"));
   EXPECT_EQ(ini.ReadString("Vaxtorin", "long", ""), ascii);
   EXPECT_EQ(ini.ReadString("Vaxtorin", "short", ""), ascii + "b");
 }
 
-TEST_F(IniFileTest, AHugeFileWithoutLineEndsIsOneLineReadInBoundedMemory) {
-  {
-    std::ofstream out(Path("big.bin"), std::ios::binary);
-    const std::string block(1 << 20, 'k');
-    out << "[Vaxtorin]\r\n";
-    for (int i = 0; i < 64; ++i) out << block;
-    out << "=1\r\nafter=7\r\n";
-  }
+TEST_F(IniFileTest, ALineLongerThanWhatIsKeptIsNoKeyAndPassesThroughAWriteWhole) {
+  // Past the kept length, across more than one read block.
+  const std::string longLine = std::string(300000, 'k') + "=1";
+  const std::string plain = "[Vaxtorin]\r\n" + longLine + "\r\nafter=7\r\nlast=" + std::string(9000, 'v');
+  WritePlain(Path("big.bin"), plain);
   IniFile ini(Path("big.bin"));
-  EXPECT_EQ(ini.ReadInteger("Vaxtorin", "k", -1), -1);
+  EXPECT_EQ(ini.ReadInteger("Vaxtorin", std::string(300000, 'k'), -1), -1);
   EXPECT_EQ(ini.ReadInteger("Vaxtorin", "after", -1), 7);
+  EXPECT_EQ(ini.ReadString("Vaxtorin", "last", "none"), std::string(2047, 'v'));
+  ini.WriteInteger("Vaxtorin", "after", 8);
+  ini.WriteInteger("Vaxtorin", "new", 1);
+  ini.Flush();
+  EXPECT_EQ(ReadPlain(Path("big.bin")),
+            "[Vaxtorin]\r\n" + longLine + "\r\nafter=8\r\nlast=" + std::string(9000, 'v') + "\r\nnew=1\r\n");
 }
 
-TEST_F(IniFileTest, ARefusedWriteRaisesItsErrorAtThatWrite) {
+TEST_F(IniFileTest, AValueEndsAtItsFirstLineBreakSoItCannotForgeKeys) {
+  IniFile ini(Path("s.ini"));
+  ini.WriteString("Vaxtorin", "Name0", "Ann\r\nName5=Forged");
+  ini.WriteString("Vaxtorin", "Name1", "Bob\nLevel1=1");
+  ini.Flush();
+  EXPECT_EQ(ReadPlain(Path("s.ini")), "[Vaxtorin]\r\nName0=Ann\r\nName1=Bob\r\n");
+}
+
+TEST_F(IniFileTest, WritesWaitForTheNextReadAndReachTheDiskAsOneReplacement) {
+  WritePlain(Path("s.ini"), "[Vaxtorin]\r\na=1\r\n");
+  IniFile ini(Path("s.ini"));
+  ini.WriteInteger("Vaxtorin", "a", 2);
+  ini.WriteInteger("Vaxtorin", "b", 3);
+  ini.WriteInteger("Vaxtorin", "A", 4);  // the same key: written once
+  EXPECT_EQ(ReadPlain(Path("s.ini")), "[Vaxtorin]\r\na=1\r\n");
+  EXPECT_EQ(ini.ReadInteger("Vaxtorin", "b", 0), 3);
+  EXPECT_EQ(ReadPlain(Path("s.ini")), "[Vaxtorin]\r\nA=4\r\nb=3\r\n");
+}
+
+TEST_F(IniFileTest, ARefusedWriteRaisesItsErrorWhenTheWritesGoToDisk) {
   const std::string folder = Path("readonly");
   std::filesystem::create_directory(folder);
-  WriteBytes(folder + "/s.ini", "[Vaxtorin]\r\nx=1\r\n");
+  WritePlain(folder + "/s.ini", "[Vaxtorin]\r\nx=1\r\n");
   ::chmod(folder.c_str(), 0555);
   const std::string error = ErrorWithoutRootRights([&] {
     IniFile ini(folder + "/s.ini");
     ini.WriteInteger("Vaxtorin", "x", 2);
+    ini.Flush();
   });
   EXPECT_EQ(error, folder + "/s.ini に書き込めません");
-  EXPECT_EQ(ReadBytes(folder + "/s.ini"), "[Vaxtorin]\r\nx=1\r\n");
+  EXPECT_EQ(ReadPlain(folder + "/s.ini"), "[Vaxtorin]\r\nx=1\r\n");
 }
 
 }  // namespace

@@ -49,8 +49,8 @@ TEST_F(RankingTest, BestScoreCases) {
     FakeNameQuestion question;
     question.answer = c.answer;
     question.whileOpen = [&] {
-      EXPECT_EQ(Exists(settings()) ? ReadBytes(settings()) : "(no file)", c.before ? c.before : "(no file)")
-          << c.name << ": plain on disk while asking";
+      EXPECT_EQ(Exists(settings()) ? ReadBytes(settings()) : "(no file)", c.before ? Xor(c.before) : "(no file)")
+          << c.name << ": scrambled and unchanged on disk while asking";
     };
     RecordBestScore(settings(), c.moves, c.level, question);
     EXPECT_EQ(question.prompts.size(), c.asks ? 1U : 0U) << c.name;

@@ -1,4 +1,4 @@
-// A private folder for storage tests, byte helpers, and a way to run a step without root's rights.
+// A folder of its own for each storage test, byte helpers, and a way to run a step without root's rights.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "storage/scramble.h"
 #include "storage/storage_error.h"
@@ -35,24 +37,29 @@ inline std::string Xor(std::string bytes) {
   return bytes;
 }
 
+// A scrambled file on disk from its plain text, and back.
+inline void WritePlain(const std::string& path, const std::string& plain) { WriteBytes(path, Xor(plain)); }
+inline std::string ReadPlain(const std::string& path) { return Xor(ReadBytes(path)); }
+
 inline bool Exists(const std::string& path) { return std::filesystem::exists(std::filesystem::symlink_status(path)); }
 
-// Each test gets a folder of its own, and the transform's temporary copy goes below it.
+// The names in a folder, sorted.
+inline std::vector<std::string> FolderNames(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Each test gets a folder of its own in the temporary directory.
 class StorageTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/vaxtorin-test-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    std::string pattern = (std::filesystem::temp_directory_path() / "vaxtorin-test-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     dir_ = pattern;
-    tmp_ = dir_ + "/tmp";
-    std::filesystem::create_directory(tmp_);
-    const char* old = std::getenv("TMPDIR");
-    oldTmpdir_ = old ? std::optional<std::string>(old) : std::nullopt;
-    ::setenv("TMPDIR", tmp_.c_str(), 1);
   }
   void TearDown() override {
-    if (oldTmpdir_) ::setenv("TMPDIR", oldTmpdir_->c_str(), 1);
-    else ::unsetenv("TMPDIR");
     std::filesystem::permissions(dir_, std::filesystem::perms::all);
     for (const auto& entry : std::filesystem::recursive_directory_iterator(dir_)) {
       if (entry.is_directory()) std::filesystem::permissions(entry.path(), std::filesystem::perms::all);
@@ -61,11 +68,8 @@ class StorageTest : public ::testing::Test {
   }
 
   std::string Path(const std::string& name) const { return dir_ + "/" + name; }
-  std::string TempCopy() const { return ScrambleTempDir() + "ango.tmp"; }
 
   std::string dir_;
-  std::string tmp_;
-  std::optional<std::string> oldTmpdir_;
 };
 
 // Runs `step` in a child process without root's capabilities (when it had them), so that

@@ -1,0 +1,77 @@
+// The INI text of the program's files: lines, section headers, "Key=Value" pairs and integers.
+//
+// Lines end in LF, with or without a CR before it. Of a line only its first kKeptLineBytes count
+// as its text: a longer line is no line of ours, and it passes through a rewrite unchanged. Names
+// match without regard to ASCII case; the first section of a name counts.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "storage/scrambled_stream.h"
+
+namespace vaxtorin {
+
+// Room for a name, "=" and a whole value.
+inline constexpr std::size_t kKeptLineBytes = 8192;
+// What a read returns of a value at the most.
+inline constexpr std::size_t kMaxValueBytes = 2047;
+
+std::string_view TrimBlanks(std::string_view text);
+std::string LowerAscii(std::string_view text);
+// "[name]" gives the section's name.
+std::optional<std::string_view> SectionName(std::string_view line);
+// "name=value" gives both, trimmed.
+std::optional<std::pair<std::string_view, std::string_view>> KeyValue(std::string_view line);
+// Decimal with an optional sign, or hexadecimal after "$", "0x" or "0X"; 32 bits.
+std::optional<std::int32_t> ParseIniInteger(std::string_view text);
+
+// Where a line stands relative to the first section of one name.
+enum class Place { Before, Header, Inside, After };
+
+class SectionTracker {
+ public:
+  explicit SectionTracker(std::string lowerSection) : section_(std::move(lowerSection)) {}
+  Place Advance(std::string_view line);
+
+ private:
+  std::string section_;
+  Place place_ = Place::Before;
+};
+
+// The lines of a scrambled file's plain text, one at a time, in bounded memory.
+class LineStream {
+ public:
+  explicit LineStream(ScrambledReader& in) : in_(in) {}
+
+  // Moves to the next line; false at the end. What is left of the current line is skipped.
+  bool Next();
+  // The current line's text: at most kKeptLineBytes, without its CR LF.
+  std::string_view text() const { return text_; }
+  // Whether the whole line, with its line end, lies in raw().
+  bool complete() const { return complete_; }
+  std::string_view raw() const { return raw_; }
+  // Passes the whole current line, with its line end, to `out`.
+  void CopyTo(ScrambledWriter& out);
+  // Whether the last line consumed ended in LF.
+  bool lastEndedInLineFeed() const { return lastTerminated_; }
+
+ private:
+  bool Fill();
+  template <typename Sink>
+  void Consume(Sink sink);
+
+  ScrambledReader& in_;
+  std::string_view block_;
+  std::string owned_;
+  std::string_view raw_;
+  std::string_view text_;
+  bool complete_ = false;
+  bool consumed_ = true;
+  bool lastTerminated_ = true;
+};
+
+}  // namespace vaxtorin
