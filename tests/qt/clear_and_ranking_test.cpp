@@ -1,4 +1,5 @@
 // A whole game to its clear through the real widgets, and the ranking window.
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -56,6 +57,7 @@ class ClearAndRankingTest : public QObject {
     Qt::WindowModality modality = Qt::NonModal;
     QString nameTitle;
     int nameLimit = 0;
+    QString pasted;
     ModalAnswer answers({[&](QWidget* modal) {
                            auto* box = qobject_cast<QMessageBox*>(modal);
                            QVERIFY(box);
@@ -72,7 +74,10 @@ class ClearAndRankingTest : public QObject {
                            nameTitle = box->windowTitle();
                            nameLimit = box->field()->maxLength();
                            QVERIFY(box->field()->text().isEmpty());
-                           box->field()->insert(QStringLiteral("テスター"));  // typed through an input method
+                           // Pasted with a line break: the one-line field keeps the first line.
+                           QGuiApplication::clipboard()->setText(QStringLiteral("テスター\nName5=Forged\r\n"));
+                           box->field()->paste();
+                           pasted = box->field()->text();
                            QTest::keyClick(box->field(), Qt::Key_Return);  // OK is the default button
                          }});
     for (int cell = 1; cell <= 25; ++cell) {
@@ -90,11 +95,13 @@ class ClearAndRankingTest : public QObject {
     QCOMPARE(modality, Qt::ApplicationModal);
     QCOMPARE(nameTitle.trimmed(), QString());
     QCOMPARE(nameLimit, 255);
+    QCOMPARE(pasted, QStringLiteral("テスター"));
     QVERIFY(!window()->tim1().isActive());
 
     const QStringList rows = RankingRows();
     QCOMPARE(rows.size(), 7);
     QCOMPARE(rows[0], QStringLiteral("Level1 テスター 3手"));
+    QCOMPARE(rows[5], QStringLiteral("Level6 名無しさん 1000手"));
     QCOMPARE(rows[6], QStringLiteral("Level7 名無しさん 1000手"));
   }
 

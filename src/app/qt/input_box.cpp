@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 #include "app/qt/qt_support.h"
@@ -21,6 +22,11 @@ InputBox::InputBox(const QString& caption, const QString& prompt, int maxLength,
   field_->setMaxLength(maxLength);
   field_->setEchoMode(echo);
   field_->setMinimumWidth(240);
+  // One line: a pasted text ends at its first line break.
+  connect(field_, &QLineEdit::textChanged, field_, [this](const QString& text) {
+    const qsizetype lineBreak = text.indexOf(QRegularExpression(QStringLiteral("[\\r\\n]")));
+    if (lineBreak >= 0) field_->setText(text.left(lineBreak));
+  });
   layout->addWidget(field_);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
