@@ -2,6 +2,7 @@
 #include "storage/ini_file.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "storage/cp932.h"
 #include "storage/ini_replace.h"
@@ -14,6 +15,26 @@ namespace {
 
 // How much of a section the cache keeps; the program's own files need a small part of it.
 constexpr std::size_t kCacheBytes = 1 << 18;
+// The filter of the names past that: 2^23 bits (1 MiB), two bits a name. With a million names
+// about one lookup in twenty of a key that is not there still scans the file.
+constexpr std::size_t kFilterBits = std::size_t{1} << 23;
+
+std::pair<std::size_t, std::size_t> FilterBits(std::string_view key) {
+  const std::uint64_t hash = std::hash<std::string_view>{}(key);
+  return {hash % kFilterBits, (hash >> 32) % kFilterBits};
+}
+
+void AddToFilter(std::vector<std::uint64_t>& filter, std::string_view key) {
+  if (filter.empty()) filter.resize(kFilterBits / 64);
+  const auto [a, b] = FilterBits(key);
+  filter[a / 64] |= std::uint64_t{1} << (a % 64);
+  filter[b / 64] |= std::uint64_t{1} << (b % 64);
+}
+
+bool FilterMayHold(const std::vector<std::uint64_t>& filter, std::string_view key) {
+  const auto [a, b] = FilterBits(key);
+  return ((filter[a / 64] >> (a % 64)) & 1) && ((filter[b / 64] >> (b % 64)) & 1);
+}
 
 }  // namespace
 
@@ -27,8 +48,9 @@ std::optional<std::string> IniFile::Scan(const std::string& lowerSection, const 
   LineStream lines(reader);
   SectionTracker tracker(lowerSection);
   while (lines.Next()) {
-    const Place place = tracker.Advance(lines.text());
+    const Place place = tracker.Advance(lines);
     if (place == Place::After) break;
+    if (place == Place::Before) lines.SkipToPossibleHeader();
     if (place != Place::Inside) continue;
     const auto pair = KeyValue(lines.text());
     if (!pair) continue;
@@ -41,7 +63,7 @@ std::optional<std::string> IniFile::Scan(const std::string& lowerSection, const 
     }
     if (cachedKeys_.contains(key)) continue;  // the first of a name counts
     if (cachedBytes_ + key.size() + value.size() > kCacheBytes) {
-      cacheComplete_ = false;
+      AddToFilter(overflowFilter_, key);
       continue;
     }
     cachedBytes_ += key.size() + value.size();
@@ -58,13 +80,14 @@ std::optional<std::string> IniFile::Find(const std::string& section, const std::
   if (cachedSection_ != wantedSection) {
     cachedKeys_.clear();
     cachedBytes_ = 0;
-    cacheComplete_ = true;
+    overflowFilter_.clear();
+    overflowFilter_.shrink_to_fit();
     cachedSection_.reset();
     Scan(wantedSection, nullptr);
     cachedSection_ = wantedSection;
   }
   if (const auto cached = cachedKeys_.find(wantedKey); cached != cachedKeys_.end()) return cached->second;
-  if (cacheComplete_) return std::nullopt;
+  if (overflowFilter_.empty() || !FilterMayHold(overflowFilter_, wantedKey)) return std::nullopt;
   return Scan(wantedSection, &wantedKey);
 }
 

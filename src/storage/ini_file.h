@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <map>
 #include <optional>
 #include <string>
@@ -57,12 +58,13 @@ class IniFile {
   std::string path_;
   FileSystem& fs_;
 
-  // The keys of the last section read, so that one scan serves every read. Bounded: when a file
-  // holds more, `cacheComplete_` is false and a key not cached is looked up on its own.
+  // The keys of the last section read, so that one scan serves every read. Bounded: the names of
+  // keys past the bound only go into a fixed-size filter, and a key that the filter may hold is
+  // looked up on its own.
   std::optional<std::string> cachedSection_;
   std::map<std::string, std::string> cachedKeys_;
   std::size_t cachedBytes_ = 0;
-  bool cacheComplete_ = true;
+  std::vector<std::uint64_t> overflowFilter_;  // empty while every key of the section is cached
 
   // Writes waiting for the disk: one section, each key once, in the order first written.
   std::string pendingSection_;

@@ -48,11 +48,18 @@ class Merge {
     bool any = false;
     while (lines && lines->Next()) {
       any = true;
-      const Place place = tracker_.Advance(lines->text());
+      const Place place = tracker_.Advance(*lines);
       if (place == Place::Header) sectionSeen_ = true;
-      if (place == Place::After && !sectionDone_) EndSection();
-      if (place == Place::Inside && Inside(*lines)) continue;
-      lines->CopyTo(out_);
+      if (place == Place::After) {
+        if (!sectionDone_) EndSection();
+        lines->CopyRest(out_);
+      } else if (place == Place::Before) {
+        lines->SkipToPossibleHeader(&out_);
+      } else if (place == Place::Header || !Inside(*lines)) {
+        lines->CopyTo(out_);
+      } else {
+        continue;  // written or held back here
+      }
       lastTerminated_ = lines->lastEndedInLineFeed();
     }
     if (!sectionSeen_) {
@@ -73,7 +80,7 @@ class Merge {
       held_.append(lines.raw());
       return true;
     }
-    out_.Append(held_);
+    out_.AppendScrambled(held_);
     held_.clear();
     if (const auto pair = KeyValue(text)) {
       const std::string key = LowerAscii(pair->first);
@@ -96,7 +103,7 @@ class Merge {
       if (!entry.written) out_.Append(entry.line);
       entry.written = true;
     }
-    out_.Append(held_);
+    out_.AppendScrambled(held_);
     held_.clear();
     sectionDone_ = true;
     lastTerminated_ = true;
@@ -106,7 +113,7 @@ class Merge {
   SectionTracker tracker_;
   std::string header_;
   std::vector<Entry>& entries_;
-  std::string held_;
+  std::string held_;  // scrambled
   bool sectionSeen_ = false;
   bool sectionDone_ = false;
   bool lastTerminated_ = true;

@@ -5,6 +5,12 @@
 #include <cstring>
 #include <limits>
 
+#include "storage/scramble.h"
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace vaxtorin {
 namespace {
 
@@ -77,16 +83,61 @@ std::optional<std::int32_t> ParseIniInteger(std::string_view text) {
   return static_cast<std::int32_t>(signedValue);
 }
 
-Place SectionTracker::Advance(std::string_view line) {
+Place SectionTracker::Advance(LineStream& line) {
   if (place_ == Place::After) return place_;
-  if (const auto name = SectionName(line)) {
-    if (place_ == Place::Before && LowerAscii(*name) == section_) place_ = Place::Header;
-    else if (place_ != Place::Before) place_ = Place::After;
-  } else if (place_ == Place::Header) {
-    place_ = Place::Inside;
+  if (line.MayBeSectionHeader()) {
+    if (const auto name = SectionName(line.text())) {
+      if (place_ == Place::Before && LowerAscii(*name) == section_) place_ = Place::Header;
+      else if (place_ != Place::Before) place_ = Place::After;
+      return place_;
+    }
   }
+  if (place_ == Place::Header) place_ = Place::Inside;
   return place_;
 }
+
+namespace {
+
+constexpr char kScrambled(char plain) { return static_cast<char>(static_cast<unsigned char>(plain) ^ kScrambleMask); }
+constexpr char kScrambledLineFeed = kScrambled('\n');
+
+const char* FindLineFeed(std::string_view bytes, std::size_t limit) {
+  return static_cast<const char*>(std::memchr(bytes.data(), kScrambledLineFeed, std::min(bytes.size(), limit)));
+}
+
+// A line that starts with one of these may be a section header: "[", or blanks before it.
+bool MayStartHeader(char scrambled) {
+  return scrambled == kScrambled('[') || scrambled == kScrambled(' ') || scrambled == kScrambled('\t');
+}
+
+// The index of the first LF in `bytes` that the next byte of `bytes` shows to start a line that may
+// be a header, or npos. Sixteen bytes at a time where the processor has SSE2: most lines of a file
+// that is not ours are passed over without looking at them one by one.
+std::size_t FindLineFeedBeforeHeader(std::string_view bytes) {
+  const char* p = bytes.data();
+  const std::size_t n = bytes.size();
+  std::size_t i = 0;
+#ifdef __SSE2__
+  const __m128i lineFeed = _mm_set1_epi8(kScrambledLineFeed);
+  const __m128i bracket = _mm_set1_epi8(kScrambled('['));
+  const __m128i space = _mm_set1_epi8(kScrambled(' '));
+  const __m128i tab = _mm_set1_epi8(kScrambled('\t'));
+  for (; i + 17 <= n; i += 16) {
+    const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+    const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 1));
+    const __m128i starts = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(next, bracket), _mm_cmpeq_epi8(next, space)),
+                                        _mm_cmpeq_epi8(next, tab));
+    const int found = _mm_movemask_epi8(_mm_cmpeq_epi8(here, lineFeed)) & _mm_movemask_epi8(starts);
+    if (found != 0) return i + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(found)));
+  }
+#endif
+  for (; i + 1 < n; ++i) {
+    if (p[i] == kScrambledLineFeed && MayStartHeader(p[i + 1])) return i;
+  }
+  return std::string_view::npos;
+}
+
+}  // namespace
 
 bool LineStream::Fill() {
   if (!block_.empty()) return true;
@@ -97,20 +148,20 @@ bool LineStream::Fill() {
 bool LineStream::Next() {
   if (!consumed_) Consume([](std::string_view) {});
   owned_.clear();
+  decoded_ = false;
   if (!Fill()) return false;
   consumed_ = false;
   // A line is read up to its LF, or up to kKeptLineBytes when it is longer.
-  const char* lineFeed = static_cast<const char*>(std::memchr(block_.data(), '\n', std::min(block_.size(), kKeptLineBytes)));
-  if (lineFeed) {
+  if (const char* lineFeed = FindLineFeed(block_, kKeptLineBytes)) {
     raw_ = block_.substr(0, static_cast<std::size_t>(lineFeed - block_.data()) + 1);  // within the block: no copy
     block_.remove_prefix(raw_.size());
     complete_ = true;
   } else {
     complete_ = false;
     while (owned_.size() < kKeptLineBytes && Fill()) {
-      const std::size_t room = kKeptLineBytes - owned_.size();
-      const char* found = static_cast<const char*>(std::memchr(block_.data(), '\n', std::min(block_.size(), room)));
-      const std::size_t take = found ? static_cast<std::size_t>(found - block_.data()) + 1 : std::min(block_.size(), room);
+      const char* found = FindLineFeed(block_, kKeptLineBytes - owned_.size());
+      const std::size_t take = found ? static_cast<std::size_t>(found - block_.data()) + 1
+                                     : std::min(block_.size(), kKeptLineBytes - owned_.size());
       owned_.append(block_.substr(0, take));
       block_.remove_prefix(take);
       if (found) {
@@ -120,14 +171,27 @@ bool LineStream::Next() {
     }
     raw_ = owned_;
   }
-  text_ = raw_;
-  if (complete_) {
-    text_.remove_suffix(1);
-    lastTerminated_ = true;
-  }
-  // A CR before the line end, or before the end of the file, is no part of the text.
-  if ((complete_ || raw_.size() < kKeptLineBytes) && !text_.empty() && text_.back() == '\r') text_.remove_suffix(1);
+  if (complete_) lastTerminated_ = true;
   return true;
+}
+
+bool LineStream::MayBeSectionHeader() const {
+  for (char c : raw_) {
+    if (c != kScrambled(' ') && c != kScrambled('\t')) return c == kScrambled('[');
+  }
+  return false;
+}
+
+std::string_view LineStream::text() {
+  if (!decoded_) {
+    plain_.assign(raw_);
+    ScrambleBytes(plain_.data(), plain_.size());
+    if (complete_) plain_.pop_back();
+    // A CR before the line end, or before the end of the file, is no part of the text.
+    if ((complete_ || plain_.size() < kKeptLineBytes) && !plain_.empty() && plain_.back() == '\r') plain_.pop_back();
+    decoded_ = true;
+  }
+  return plain_;
 }
 
 template <typename Sink>
@@ -137,7 +201,7 @@ void LineStream::Consume(Sink sink) {
   if (complete_) return;
   lastTerminated_ = false;
   while (Fill()) {
-    const char* found = static_cast<const char*>(std::memchr(block_.data(), '\n', block_.size()));
+    const char* found = FindLineFeed(block_, block_.size());
     const std::size_t take = found ? static_cast<std::size_t>(found - block_.data()) + 1 : block_.size();
     sink(block_.substr(0, take));
     block_.remove_prefix(take);
@@ -149,7 +213,36 @@ void LineStream::Consume(Sink sink) {
 }
 
 void LineStream::CopyTo(ScrambledWriter& out) {
-  Consume([&out](std::string_view bytes) { out.Append(bytes); });
+  Consume([&out](std::string_view scrambled) { out.AppendScrambled(scrambled); });
+}
+
+void LineStream::SkipToPossibleHeader(ScrambledWriter* out) {
+  const auto pass = [out](std::string_view scrambled) {
+    if (out) out->AppendScrambled(scrambled);
+  };
+  if (!consumed_) Consume(pass);
+  bool atLineStart = true;
+  while (Fill()) {
+    if (atLineStart && MayStartHeader(block_.front())) return;
+    if (const std::size_t at = FindLineFeedBeforeHeader(block_); at != std::string_view::npos) {
+      pass(block_.substr(0, at + 1));
+      block_.remove_prefix(at + 1);
+      lastTerminated_ = true;
+      return;
+    }
+    atLineStart = lastTerminated_ = block_.back() == kScrambledLineFeed;
+    pass(block_);
+    block_ = {};
+  }
+}
+
+void LineStream::CopyRest(ScrambledWriter& out) {
+  if (!consumed_) CopyTo(out);
+  while (Fill()) {
+    lastTerminated_ = block_.back() == kScrambledLineFeed;
+    out.AppendScrambled(block_);
+    block_ = {};
+  }
 }
 
 }  // namespace vaxtorin

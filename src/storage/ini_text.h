@@ -29,33 +29,44 @@ std::optional<std::pair<std::string_view, std::string_view>> KeyValue(std::strin
 // Decimal with an optional sign, or hexadecimal after "$", "0x" or "0X"; 32 bits.
 std::optional<std::int32_t> ParseIniInteger(std::string_view text);
 
+class LineStream;
+
 // Where a line stands relative to the first section of one name.
 enum class Place { Before, Header, Inside, After };
 
 class SectionTracker {
  public:
   explicit SectionTracker(std::string lowerSection) : section_(std::move(lowerSection)) {}
-  Place Advance(std::string_view line);
+  Place Advance(LineStream& line);
 
  private:
   std::string section_;
   Place place_ = Place::Before;
 };
 
-// The lines of a scrambled file's plain text, one at a time, in bounded memory.
+// The lines of a scrambled file, one at a time, in bounded memory. Lines are found and passed on
+// in their scrambled form; a line's plain text is decoded only when it is asked for.
 class LineStream {
  public:
   explicit LineStream(ScrambledReader& in) : in_(in) {}
 
   // Moves to the next line; false at the end. What is left of the current line is skipped.
   bool Next();
-  // The current line's text: at most kKeptLineBytes, without its CR LF.
-  std::string_view text() const { return text_; }
-  // Whether the whole line, with its line end, lies in raw().
+  // The current line's plain text: at most kKeptLineBytes, without its CR LF.
+  std::string_view text();
+  // Whether the line's first character that is no blank is '[' (cheaper than text()).
+  bool MayBeSectionHeader() const;
+  // Whether the whole line, with its line end, has been read (at most kKeptLineBytes of it).
   bool complete() const { return complete_; }
+  // What has been read of the line, scrambled.
   std::string_view raw() const { return raw_; }
   // Passes the whole current line, with its line end, to `out`.
   void CopyTo(ScrambledWriter& out);
+  // Skips the current line and every following one that cannot be a section header, so that
+  // Next() reads the next line that may be one; `out`, when given, gets what was skipped.
+  void SkipToPossibleHeader(ScrambledWriter* out = nullptr);
+  // Passes the current line and all that follows to `out`.
+  void CopyRest(ScrambledWriter& out);
   // Whether the last line consumed ended in LF.
   bool lastEndedInLineFeed() const { return lastTerminated_; }
 
@@ -65,10 +76,11 @@ class LineStream {
   void Consume(Sink sink);
 
   ScrambledReader& in_;
-  std::string_view block_;
-  std::string owned_;
-  std::string_view raw_;
-  std::string_view text_;
+  std::string_view block_;  // scrambled
+  std::string owned_;       // scrambled: the start of a line that spans blocks
+  std::string_view raw_;    // scrambled: what has been read of the current line
+  std::string plain_;
+  bool decoded_ = false;
   bool complete_ = false;
   bool consumed_ = true;
   bool lastTerminated_ = true;

@@ -41,22 +41,32 @@ std::string_view ScrambledReader::NextBlock() {
       failed_ = true;
       return {};
     }
-    ScrambleBytes(block_.data(), static_cast<std::size_t>(got));
     return {block_.data(), static_cast<std::size_t>(got)};
   }
 }
 
 ScrambledWriter::ScrambledWriter(FileSystem& fs, int fd) : fs_(fs), fd_(fd), buffer_(kBlockBytes) {}
 
-void ScrambledWriter::Append(std::string_view plain) {
-  while (!plain.empty() && !failed_) {
-    const std::size_t take = std::min(plain.size(), buffer_.size() - used_);
-    std::memcpy(buffer_.data() + used_, plain.data(), take);
-    ScrambleBytes(buffer_.data() + used_, take);
+template <typename Copy>
+void ScrambledWriter::Put(std::string_view bytes, Copy copy) {
+  while (!bytes.empty() && !failed_) {
+    const std::size_t take = std::min(bytes.size(), buffer_.size() - used_);
+    copy(buffer_.data() + used_, bytes.data(), take);
     used_ += take;
-    plain.remove_prefix(take);
+    bytes.remove_prefix(take);
     if (used_ == buffer_.size()) WriteBuffer();
   }
+}
+
+void ScrambledWriter::Append(std::string_view plain) {
+  Put(plain, [](char* to, const char* from, std::size_t size) {
+    std::memcpy(to, from, size);
+    ScrambleBytes(to, size);
+  });
+}
+
+void ScrambledWriter::AppendScrambled(std::string_view scrambled) {
+  Put(scrambled, [](char* to, const char* from, std::size_t size) { std::memcpy(to, from, size); });
 }
 
 bool ScrambledWriter::Finish() { return WriteBuffer(); }

@@ -1,5 +1,5 @@
-// Scrambled files as streams of their plain text: decoded as blocks are read, encoded as they are
-// written. Memory stays at one block whatever the file's size.
+// Scrambled files as streams: read in blocks as they lie on disk, written from plain text or from
+// bytes already scrambled. Memory stays at one block whatever the file's size.
 #pragma once
 
 #include <optional>
@@ -24,7 +24,8 @@ OpenedFile OpenForReading(FileSystem& fs, const std::string& path);
 class ScrambledReader {
  public:
   ScrambledReader(FileSystem& fs, int fd);
-  // The next block of plain text; empty at the end of the file or after a read error.
+  // The next block of the file as it lies on disk, scrambled; empty at the end of the file or
+  // after a read error.
   std::string_view NextBlock();
   bool failed() const { return failed_; }
 
@@ -39,10 +40,13 @@ class ScrambledWriter {
  public:
   ScrambledWriter(FileSystem& fs, int fd);
   void Append(std::string_view plain);
+  void AppendScrambled(std::string_view scrambled);
   // Writes what is buffered; false when any write failed.
   bool Finish();
 
  private:
+  template <typename Copy>
+  void Put(std::string_view bytes, Copy copy);
   bool WriteBuffer();
 
   FileSystem& fs_;

@@ -114,6 +114,36 @@ TEST_F(IniFileTest, ALineLongerThanWhatIsKeptIsNoKeyAndPassesThroughAWriteWhole)
             "[Vaxtorin]\r\n" + longLine + "\r\nafter=8\r\nlast=" + std::string(9000, 'v') + "\r\nnew=1\r\n");
 }
 
+TEST_F(IniFileTest, TheSectionIsFoundWhereverItsHeaderLineStartsAndTheRestPassesThroughAWrite) {
+  // Headers at and around the edges of the reader's blocks, with and without blanks before them.
+  for (std::size_t start : {131071U, 131072U, 131073U, 262144U}) {
+    for (const std::string lead : {"", " \t"}) {
+      std::string before;
+      while (before.size() + 100 < start) before += std::string(97, 'x') + "[\r\n";
+      before += std::string(start - before.size() - 1, 'z') + "\n";
+      const std::string after = "[Other]\r\n" + std::string(300000, 'y') + "\r\n" + lead + "[Vaxtorin]\r\nk=9\r\n";
+      WritePlain(Path("s.ini"), before + lead + "[Vaxtorin]\r\nk=1\r\n" + after);
+      IniFile ini(Path("s.ini"));
+      const std::string where = std::to_string(start) + " '" + lead + "'";
+      EXPECT_EQ(ini.ReadInteger("Vaxtorin", "k", -1), 1) << where;
+      ini.WriteInteger("Vaxtorin", "k", 3);
+      ini.WriteInteger("Vaxtorin", "new", 4);
+      ini.Flush();
+      EXPECT_EQ(ReadPlain(Path("s.ini")), before + lead + "[Vaxtorin]\r\nk=3\r\nnew=4\r\n" + after) << where;
+    }
+  }
+}
+
+TEST_F(IniFileTest, ASectionOfMoreKeysThanTheReaderKeepsStillReadsEveryKey) {
+  std::string plain = "[Vaxtorin]\r\n";
+  for (int i = 0; i < 40000; ++i) plain += "K" + std::to_string(i) + "=" + std::to_string(i) + "\r\n";
+  WritePlain(Path("many.ini"), plain + "K7=duplicate\r\n");
+  IniFile ini(Path("many.ini"));
+  for (int i : {0, 7, 20000, 39999}) EXPECT_EQ(ini.ReadInteger("Vaxtorin", "K" + std::to_string(i), -1), i) << i;
+  EXPECT_EQ(ini.ReadInteger("Vaxtorin", "K40000", -1), -1);
+  EXPECT_EQ(ini.ReadInteger("Vaxtorin", "Missing", -1), -1);
+}
+
 TEST_F(IniFileTest, AValueEndsAtItsFirstLineBreakSoItCannotForgeKeys) {
   IniFile ini(Path("s.ini"));
   ini.WriteString("Vaxtorin", "Name0", "Ann\r\nName5=Forged");

@@ -1,0 +1,73 @@
+// Times one access to a file and reports memory:
+//   continue FILE  what continuing a saved board does: read the board's 27 keys;
+//   load FILE      what start-up does with the settings file: read the four options;
+//   close FILE     what closing does: write the four options.
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <string>
+
+#include "puzzle/board.h"
+#include "storage/access_bracket.h"
+#include "storage/board_file.h"
+#include "storage/settings.h"
+
+namespace {
+
+long StatusKb(const char* field) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind(field, 0) == 0) return std::stol(line.substr(std::strlen(field)));
+  }
+  return -1;
+}
+
+class Options : public vaxtorin::SettingsWindow {
+ public:
+  bool AlphaBlend() const override { return alpha_; }
+  void SetAlphaBlend(bool on) override { alpha_ = on; }
+  std::uint8_t AlphaBlendValue() const override { return value_; }
+  void SetAlphaBlendValue(std::uint8_t value) override { value_ = value; }
+  bool BossMode() const override { return boss_; }
+  void SetBossMode(bool on) override { boss_ = on; }
+  vaxtorin::MoveCountAlignment StatusAlignment() const override { return alignment_; }
+  void SetStatusAlignment(vaxtorin::MoveCountAlignment alignment) override { alignment_ = alignment; }
+
+ private:
+  bool alpha_ = true;
+  std::uint8_t value_ = 120;
+  bool boss_ = false;
+  vaxtorin::MoveCountAlignment alignment_ = vaxtorin::MoveCountAlignment::Centre;
+};
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: files_bench continue|load|close FILE\n");
+    return 2;
+  }
+  const std::string mode = argv[1];
+  const std::string path = argv[2];
+  vaxtorin::GameState state;
+  Options options;
+  const long idleKb = StatusKb("VmRSS:");
+  const auto start = std::chrono::steady_clock::now();
+  if (mode == "continue") {
+    vaxtorin::WithScrambledFile(path, [&](vaxtorin::IniFile& file) { vaxtorin::ReadBoardFile(file, state); });
+  } else if (mode == "load") {
+    vaxtorin::LoadSettings(path, options);
+  } else if (mode == "close") {
+    vaxtorin::SaveSettings(path, options);
+  } else {
+    return 2;
+  }
+  const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+  std::printf("ms=%.1f idle_rss_kib=%ld peak_rss_kib=%ld level=%d\n", took.count(), idleKb, StatusKb("VmHWM:"),
+              state.levelIndex);
+  return 0;
+}
