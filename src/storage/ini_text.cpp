@@ -7,8 +7,8 @@
 
 #include "storage/scramble.h"
 
-#ifdef __SSE2__
-#include <emmintrin.h>
+#ifdef __x86_64__
+#include <immintrin.h>
 #endif
 
 namespace vaxtorin {
@@ -110,12 +110,37 @@ bool MayStartHeader(char scrambled) {
   return scrambled == kScrambled('[') || scrambled == kScrambled(' ') || scrambled == kScrambled('\t');
 }
 
-// The index of the first LF in `bytes` that the next byte of `bytes` shows to start a line that may
-// be a header, or npos. Sixteen bytes at a time where the processor has SSE2: most lines of a file
-// that is not ours are passed over without looking at them one by one.
-std::size_t FindLineFeedBeforeHeader(std::string_view bytes) {
-  const char* p = bytes.data();
-  const std::size_t n = bytes.size();
+}  // namespace
+
+std::size_t FindLineFeedBeforeHeaderBytewise(const char* p, std::size_t from, std::size_t n) {
+  for (std::size_t i = from; i + 1 < n; ++i) {
+    if (p[i] == kScrambledLineFeed && MayStartHeader(p[i + 1])) return i;
+  }
+  return std::string_view::npos;
+}
+
+#ifdef __x86_64__
+bool ProcessorHasAvx2() { return __builtin_cpu_supports("avx2"); }
+
+__attribute__((target("avx2"))) std::size_t FindLineFeedBeforeHeaderAvx2(const char* p, std::size_t n) {
+  const __m256i lineFeed = _mm256_set1_epi8(kScrambledLineFeed);
+  const __m256i bracket = _mm256_set1_epi8(kScrambled('['));
+  const __m256i space = _mm256_set1_epi8(kScrambled(' '));
+  const __m256i tab = _mm256_set1_epi8(kScrambled('\t'));
+  std::size_t i = 0;
+  for (; i + 33 <= n; i += 32) {
+    const __m256i here = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i));
+    const __m256i next = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i + 1));
+    const __m256i starts = _mm256_or_si256(
+        _mm256_or_si256(_mm256_cmpeq_epi8(next, bracket), _mm256_cmpeq_epi8(next, space)), _mm256_cmpeq_epi8(next, tab));
+    const auto found = static_cast<unsigned>(_mm256_movemask_epi8(_mm256_and_si256(_mm256_cmpeq_epi8(here, lineFeed), starts)));
+    if (found != 0) return i + static_cast<std::size_t>(__builtin_ctz(found));
+  }
+  return FindLineFeedBeforeHeaderBytewise(p, i, n);
+}
+#endif
+
+std::size_t FindLineFeedBeforeHeaderSse2(const char* p, std::size_t n) {
   std::size_t i = 0;
 #ifdef __SSE2__
   const __m128i lineFeed = _mm_set1_epi8(kScrambledLineFeed);
@@ -127,14 +152,24 @@ std::size_t FindLineFeedBeforeHeader(std::string_view bytes) {
     const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 1));
     const __m128i starts = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(next, bracket), _mm_cmpeq_epi8(next, space)),
                                         _mm_cmpeq_epi8(next, tab));
-    const int found = _mm_movemask_epi8(_mm_cmpeq_epi8(here, lineFeed)) & _mm_movemask_epi8(starts);
+    const int found = _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(here, lineFeed), starts));
     if (found != 0) return i + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(found)));
   }
 #endif
-  for (; i + 1 < n; ++i) {
-    if (p[i] == kScrambledLineFeed && MayStartHeader(p[i + 1])) return i;
-  }
-  return std::string_view::npos;
+  return FindLineFeedBeforeHeaderBytewise(p, i, n);
+}
+
+namespace {
+
+// The index of the first LF in `bytes` that the next byte of `bytes` shows to start a line that may
+// be a header, or npos. Most lines of a file that is not ours are passed over without looking at
+// them one by one: 32 bytes at a time with AVX2, 16 with SSE2.
+std::size_t FindLineFeedBeforeHeader(std::string_view bytes) {
+#ifdef __x86_64__
+  static const bool avx2 = ProcessorHasAvx2();
+  if (avx2) return FindLineFeedBeforeHeaderAvx2(bytes.data(), bytes.size());
+#endif
+  return FindLineFeedBeforeHeaderSse2(bytes.data(), bytes.size());
 }
 
 }  // namespace

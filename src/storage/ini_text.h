@@ -31,6 +31,16 @@ std::optional<std::int32_t> ParseIniInteger(std::string_view text);
 
 class LineStream;
 
+// Where in `p[0, n)` the first LF stands whose next byte starts a line that may be a section
+// header, or npos; the bytes scrambled. The stream picks the fastest way the processor has; each is
+// here so that tests can hold them against the byte-by-byte one.
+std::size_t FindLineFeedBeforeHeaderBytewise(const char* p, std::size_t from, std::size_t n);
+std::size_t FindLineFeedBeforeHeaderSse2(const char* p, std::size_t n);
+#ifdef __x86_64__
+std::size_t FindLineFeedBeforeHeaderAvx2(const char* p, std::size_t n);
+bool ProcessorHasAvx2();
+#endif
+
 // Where a line stands relative to the first section of one name.
 enum class Place { Before, Header, Inside, After };
 

@@ -1,8 +1,10 @@
 // The INI reader/writer: reading rules, writing rules, text encoding and long lines.
 #include "storage/ini_file.h"
 #include "storage/ini_text.h"
+#include "storage/scramble.h"
 
 #include <climits>
+#include <random>
 
 #include "storage/storage_fixture.h"
 
@@ -19,6 +21,22 @@ TEST(ParseIniInteger, ReadsDecimalAndHexadecimalWithin32Bits) {
       {"", std::nullopt}, {"abc", std::nullopt}, {"12abc", std::nullopt}, {"1 2", std::nullopt},
       {"$", std::nullopt}, {"0x", std::nullopt}, {"+", std::nullopt}, {"1.5", std::nullopt}};
   for (const auto& [text, expected] : cases) EXPECT_EQ(ParseIniInteger(text), expected) << '"' << text << '"';
+}
+
+TEST(FindLineFeedBeforeHeader, EveryWayFindsWhatTheByteByByteOneFinds) {
+  const unsigned seed = ::testing::UnitTest::GetInstance()->random_seed();
+  std::mt19937 random(seed);
+  std::string scrambled = "\n[ \tx\r";  // line ends, what may start a header, and other bytes
+  ScrambleBytes(scrambled.data(), scrambled.size());
+  for (int round = 0; round < 2000; ++round) {
+    std::string bytes(random() % 200, '\0');
+    for (char& c : bytes) c = scrambled[random() % scrambled.size()];
+    const std::size_t expected = FindLineFeedBeforeHeaderBytewise(bytes.data(), 0, bytes.size());
+    EXPECT_EQ(FindLineFeedBeforeHeaderSse2(bytes.data(), bytes.size()), expected) << "seed " << seed;
+#ifdef __x86_64__
+    if (ProcessorHasAvx2()) EXPECT_EQ(FindLineFeedBeforeHeaderAvx2(bytes.data(), bytes.size()), expected) << "seed " << seed;
+#endif
+  }
 }
 
 class IniFileTest : public StorageTest {};
