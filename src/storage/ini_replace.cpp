@@ -75,17 +75,15 @@ class Merge {
  private:
   // A line inside the section: true when it was dealt with here.
   bool Inside(LineStream& lines) {
-    const std::string_view text = lines.text();
-    if (TrimBlanks(text).empty() && lines.complete() && held_.size() < kMaxHeldBlankBytes) {
+    if (lines.IsBlankLine() && lines.complete() && held_.size() < kMaxHeldBlankBytes) {
       held_.append(lines.raw());
       return true;
     }
     out_.AppendScrambled(held_);
     held_.clear();
-    if (const auto pair = KeyValue(text)) {
-      const std::string key = LowerAscii(pair->first);
+    if (const auto key = lines.ScrambledKey()) {
       for (Entry& entry : entries_) {
-        if (!entry.written && entry.lowerKey == key) {
+        if (!entry.written && ScrambledEqualsIgnoringCase(*key, entry.lowerKey)) {
           out_.Append(entry.line);
           entry.written = true;
           lastTerminated_ = true;

@@ -31,6 +31,15 @@ std::string LowerAscii(std::string_view text) {
   return lower;
 }
 
+bool ScrambledEqualsIgnoringCase(std::string_view scrambled, std::string_view lower) {
+  const auto plainLower = [](char c) {
+    const auto plain = static_cast<unsigned char>(static_cast<unsigned char>(c) ^ kScrambleMask);
+    return static_cast<char>(plain >= 'A' && plain <= 'Z' ? plain + 32 : plain);
+  };
+  return scrambled.size() == lower.size() &&
+         std::equal(scrambled.begin(), scrambled.end(), lower.begin(), [&](char x, char y) { return plainLower(x) == y; });
+}
+
 std::optional<std::string_view> SectionName(std::string_view line) {
   line = TrimBlanks(line);
   if (line.empty() || line.front() != '[') return std::nullopt;
@@ -215,6 +224,29 @@ bool LineStream::MayBeSectionHeader() const {
     if (c != kScrambled(' ') && c != kScrambled('\t')) return c == kScrambled('[');
   }
   return false;
+}
+
+namespace {
+
+bool IsScrambledBlank(char c) { return c == kScrambled(' ') || c == kScrambled('\t'); }
+
+}  // namespace
+
+bool LineStream::IsBlankLine() const {
+  std::string_view rest = raw_;
+  if (complete_) rest.remove_suffix(1);
+  if ((complete_ || rest.size() < kKeptLineBytes) && !rest.empty() && rest.back() == kScrambled('\r')) rest.remove_suffix(1);
+  return std::all_of(rest.begin(), rest.end(), IsScrambledBlank);
+}
+
+std::optional<std::string_view> LineStream::ScrambledKey() const {
+  std::string_view key = raw_;
+  const auto equals = key.find(kScrambled('='));
+  if (equals == std::string_view::npos) return std::nullopt;
+  key = key.substr(0, equals);
+  while (!key.empty() && IsScrambledBlank(key.front())) key.remove_prefix(1);
+  while (!key.empty() && IsScrambledBlank(key.back())) key.remove_suffix(1);
+  return key;
 }
 
 std::string_view LineStream::text() {

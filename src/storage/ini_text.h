@@ -22,6 +22,8 @@ inline constexpr std::size_t kMaxValueBytes = 2047;
 
 std::string_view TrimBlanks(std::string_view text);
 std::string LowerAscii(std::string_view text);
+// Whether scrambled bytes, once decoded, are `lower` without regard to ASCII case.
+bool ScrambledEqualsIgnoringCase(std::string_view scrambled, std::string_view lower);
 // "[name]" gives the section's name.
 std::optional<std::string_view> SectionName(std::string_view line);
 // "name=value" gives both, trimmed.
@@ -66,6 +68,10 @@ class LineStream {
   std::string_view text();
   // Whether the line's first character that is no blank is '[' (cheaper than text()).
   bool MayBeSectionHeader() const;
+  // The same as TrimBlanks(text()).empty(), and as KeyValue(text())->first but scrambled, read
+  // without decoding the line.
+  bool IsBlankLine() const;
+  std::optional<std::string_view> ScrambledKey() const;
   // Whether the whole line, with its line end, has been read (at most kKeptLineBytes of it).
   bool complete() const { return complete_; }
   // What has been read of the line, scrambled.
