@@ -44,7 +44,8 @@ int main(int argc, char* argv[]) {
   }
   (new QLabel(QStringLiteral("credit"), cover))->setGeometry(24, 200, 153, 12);
 
-  InstallFirstPaintProbe(&window);
+  window.setObjectName(QStringLiteral("MainForm"));
+  InstallFirstPaintProbe();
   window.show();
   return QApplication::exec();
 }

@@ -25,12 +25,13 @@ long PeakResidentKb() {
 // Watches every widget: the window's own area may be covered by opaque children.
 class FirstPaintProbe : public QObject {
  public:
-  explicit FirstPaintProbe(QWidget* window) : QObject(window), window_(window) {}
+  FirstPaintProbe() : QObject(qApp) {}
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     auto* widget = qobject_cast<QWidget*>(watched);
-    if (event->type() == QEvent::Paint && !reported_ && widget && widget->window() == window_) {
+    if (event->type() == QEvent::Paint && !reported_ && widget &&
+        widget->window()->objectName() == QLatin1String("MainForm")) {
       reported_ = true;
       // Report once the paint has been delivered and flushed.
       QTimer::singleShot(0, [] {
@@ -46,10 +47,9 @@ class FirstPaintProbe : public QObject {
   }
 
  private:
-  QWidget* window_;
   bool reported_ = false;
 };
 
 }  // namespace
 
-void InstallFirstPaintProbe(QWidget* window) { qApp->installEventFilter(new FirstPaintProbe(window)); }
+void InstallFirstPaintProbe() { qApp->installEventFilter(new FirstPaintProbe); }

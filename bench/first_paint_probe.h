@@ -3,5 +3,6 @@
 
 class QWidget;
 
-// Prints "first_paint_ns=<CLOCK_MONOTONIC> vmhwm_kb=<peak resident>" once `window` has painted, and exits.
-void InstallFirstPaintProbe(QWidget* window);
+// Prints "first_paint_ns=<CLOCK_MONOTONIC> vmhwm_kb=<peak resident>" once the window named
+// "MainForm" has painted, and exits.
+void InstallFirstPaintProbe();

@@ -1,6 +1,7 @@
 // Recording fakes for the window operations the logic drives.
 #pragma once
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <map>
@@ -12,7 +13,10 @@
 #include "puzzle/generator.h"
 #include "puzzle/window_ops.h"
 #include "storage/ranking.h"
-#include "storage/settings.h"
+#include "options/boss_mode.h"
+#include "options/transparency.h"
+#include "options/version_dialog.h"
+#include "options/window_options.h"
 
 namespace vaxtorin::testing {
 
@@ -79,7 +83,7 @@ class ScriptedRandom : public RandomSource {
   int next_ = 0;
 };
 
-class FakeNewGameView : public NewGameView {
+class FakeNewGameView : public NewGameView, public GeneratorMarksView {
  public:
   void SetCaption(const std::string& text) override { caption = text; }
   void HideStartPanel() override { startPanelHidden = true; }
@@ -91,7 +95,7 @@ class FakeNewGameView : public NewGameView {
 };
 
 // The main window's option values, as plain state.
-class FakeSettingsWindow : public SettingsWindow {
+class FakeWindowOptions : public WindowOptions {
  public:
   bool AlphaBlend() const override { return alphaBlend; }
   void SetAlphaBlend(bool on) override { alphaBlend = on; }
@@ -113,7 +117,7 @@ class FakeSettingsWindow : public SettingsWindow {
 };
 
 // The main window: its own operations, those of a new game and its options, on one start panel.
-class FakeMainWindow : public MainWindowOps, public FakeNewGameView, public FakeSettingsWindow {
+class FakeMainWindow : public MainWindowOps, public FakeNewGameView, public FakeWindowOptions {
  public:
   void HideStartPanel() override { startPanelVisible = false; }
   bool StartPanelVisible() const override { return startPanelVisible; }
@@ -127,7 +131,6 @@ class FakeMainWindow : public MainWindowOps, public FakeNewGameView, public Fake
     if (onCongratulation) onCongratulation();
   }
   void CloseMainWindow() override { ++closeRequests; }
-  void ShowVersionDialog() override { ++versionDialogs; }
   int SelectedLevel() const override { return level; }
   std::optional<std::string> ChooseFileToOpen(const std::string& initialDir) override {
     dialogDirs.push_back(initialDir);
@@ -144,7 +147,6 @@ class FakeMainWindow : public MainWindowOps, public FakeNewGameView, public Fake
   std::function<void()> onCongratulation;
   std::vector<std::string> questions;
   int closeRequests = 0;
-  int versionDialogs = 0;
   int level = 0;
   std::optional<std::string> openAnswer;
   std::optional<std::string> saveAnswer;
@@ -182,6 +184,64 @@ class FakeRankingView : public RankingView {
   bool answerYes = true;
   std::vector<std::string> questions;
   std::function<void()> whileShown;
+};
+
+class FakeVersionDialog : public VersionDialog {
+ public:
+  void ShowModal() override { ++shown; }
+  int shown = 0;
+};
+
+// The notification area: whether it takes the icon, and what is in it.
+class FakeTrayIcon : public TrayIcon {
+ public:
+  bool Show() override {
+    ++showCalls;
+    if (areaPresent) iconShown = true;
+    return areaPresent;
+  }
+  void Hide() override { iconShown = false; }
+  bool areaPresent = true;
+  bool iconShown = false;
+  int showCalls = 0;
+};
+
+class FakeBossModeWindow : public BossModeWindow {
+ public:
+  void HideMainWindow() override {
+    events.push_back(iconShownBy && *iconShownBy ? "hide (icon there)" : "hide (no icon)");
+    visible = false;
+  }
+  void ShowMainWindowInFront() override {
+    events.push_back("show in front");
+    visible = true;
+  }
+  void ShowError(const std::string& text) override { errors.push_back(text); }
+  bool visible = true;
+  const bool* iconShownBy = nullptr;  // to record whether the icon was there when the window went
+  std::vector<std::string> events;
+  std::vector<std::string> errors;
+};
+
+// The transparency dialog's slider: clamped to its range, raising its change event on a move.
+class FakeTransparencyDialog : public TransparencyDialog {
+ public:
+  void ShowModal() override {
+    ++shown;
+    if (onShow) onShow();
+    if (whileOpen) whileOpen();
+  }
+  void SetSliderPosition(int value) override {
+    const int clamped = std::clamp(value, kSliderMinimum, kSliderMaximum);
+    if (clamped == position) return;
+    position = clamped;
+    if (onChange) onChange(position);
+  }
+  int position = 200;  // as designed
+  int shown = 0;
+  std::function<void()> onShow;
+  std::function<void(int)> onChange;
+  std::function<void()> whileOpen;
 };
 
 // Boards written as five rows of "#" (lit) and "." (unlit).

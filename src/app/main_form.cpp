@@ -4,6 +4,7 @@
 #include "storage/access_bracket.h"
 #include "storage/board_file.h"
 #include "storage/program_dir.h"
+#include "storage/settings.h"
 
 namespace vaxtorin {
 
@@ -14,11 +15,11 @@ MainForm::MainForm(GameState& state, MainFormParts parts)
       moves_(state, parts.board, parts.timer) {}
 
 void MainForm::NewGameBtnClick() {
-  GenerateNewGame(state_, moves_, parts_.random, parts_.newGame, parts_.window.SelectedLevel());
+  GenerateNewGame(state_, moves_, parts_.random, parts_.newGame, parts_.marks, parts_.window.SelectedLevel());
 }
 
 void MainForm::Tim1Timer() {
-  vaxtorin::Tim1Timer(state_, moves_, parts_.timer, parts_.window, [this] {
+  RepaintAndDetectClear(state_, moves_, parts_.timer, parts_.window, [this] {
     RecordBestScore(settingsPath_, state_.moveCount, state_.levelIndex, parts_.nameQuestion);
   });
 }

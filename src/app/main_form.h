@@ -5,10 +5,13 @@
 #include <string>
 
 #include "app/main_window_ops.h"
+#include "options/boss_mode.h"
+#include "options/transparency.h"
+#include "options/version_dialog.h"
+#include "options/window_options.h"
 #include "puzzle/generator.h"
 #include "puzzle/moves.h"
 #include "storage/ranking.h"
-#include "storage/settings.h"
 
 namespace vaxtorin {
 
@@ -19,12 +22,16 @@ inline constexpr const char* kDiscardGameQuestion = "プレイ中の盤面がク
 struct MainFormParts {
   MainWindowOps& window;
   BoardView& board;
-  OneShotTimer& timer;
+  OneShotTimer& timer;  // Tim1, the repaint timer
   NewGameView& newGame;
+  GeneratorMarksView& marks;
   RandomSource& random;
-  SettingsWindow& options;
+  WindowOptions& options;
   RankingView& ranking;
   NameQuestion& nameQuestion;
+  VersionDialog& version;
+  BossMode& bossMode;
+  Transparency& transparency;
   std::string programDir;  // with its trailing '/'
 };
 
@@ -39,8 +46,8 @@ class MainForm {
   // Menu "新規ゲーム": back to the start panel once the player agrees.
   void Pat1Click();
   void Exit1Click() { parts_.window.CloseMainWindow(); }
-  void About1Click() { parts_.window.ShowVersionDialog(); }
-  void ShowVerClick() { parts_.window.ShowVersionDialog(); }
+  void About1Click() { parts_.version.ShowModal(); }
+  void ShowVerClick() { parts_.version.ShowModal(); }
   void RankClick();
   void ShowRankClick() { RankClick(); }
   // Menu "盤面を呼び出し": after the player agrees, a board file replaces the game in play.
@@ -49,11 +56,12 @@ class MainForm {
   void SaveClick();
   // Start panel "続きから（ファイルを開く）": a board file becomes the game in play.
   void TudukiClick();
-  void joshiClick() { parts_.options.SetBossMode(!parts_.options.BossMode()); }
-  void ClearClick() { parts_.options.SetAlphaBlend(true); }
-  void NonClearClick() { parts_.options.SetAlphaBlend(false); }
-  // The transparency dialog has no slider yet: the item does nothing so far.
-  void ClearValueClick() {}
+  void joshiClick() { parts_.bossMode.joshiClick(); }
+  // A key that reached the main window itself, not one of its controls.
+  void FormKeyPress(const KeyPress& press) { parts_.bossMode.FormKeyPress(press); }
+  void ClearClick() { parts_.transparency.ClearClick(); }
+  void NonClearClick() { parts_.transparency.NonClearClick(); }
+  void ClearValueClick() { parts_.transparency.ClearValueClick(); }
   void MigiClick() { parts_.options.SetStatusAlignment(MoveCountAlignment::Right); }
   void ManakaClick() { parts_.options.SetStatusAlignment(MoveCountAlignment::Centre); }
   void HidariClick() { parts_.options.SetStatusAlignment(MoveCountAlignment::Left); }
@@ -65,7 +73,7 @@ class MainForm {
   bool FormCloseQuery();
 
  private:
-  // Reads a board file into the game and shows it; `cleanup` runs after the file is scrambled again.
+  // Reads a board file into the game and shows it; `cleanup` runs after the file's access ends.
   void ReadBoard(const std::string& path, const std::function<void()>& cleanup = {});
 
   GameState& state_;

@@ -14,7 +14,6 @@ class MainWindowOps : public ClearView {
   // A Yes/No question with a question icon and a blank title, modal to the main window; true on Yes.
   virtual bool AskYesNo(const std::string& text) = 0;
   virtual void CloseMainWindow() = 0;
-  virtual void ShowVersionDialog() = 0;
   // The board file dialogs, opening in `initialDir`: the chosen path, or nothing when cancelled.
   // Neither checks that the file exists or adds an extension; the save dialog asks before
   // replacing a file that exists under the name it returns.

@@ -3,7 +3,7 @@
 
 namespace vaxtorin {
 
-void Tim1Timer(const GameState& state, Moves& moves, OneShotTimer& timer, ClearView& view,
+void RepaintAndDetectClear(const GameState& state, Moves& moves, OneShotTimer& timer, ClearView& view,
                const std::function<void()>& recordBestScore) {
   moves.RepaintBoard();
   const bool cleared = !view.StartPanelVisible() && state.board.AllOff();

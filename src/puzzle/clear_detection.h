@@ -21,10 +21,10 @@ class ClearView {
   virtual void ShowCongratulation(const std::string& text) = 0;
 };
 
-// Tim1's tick. On a clear: stop the timer, congratulate, record the best score, show the start
+// The repaint timer's tick. On a clear: stop the timer, congratulate, record the best score, show the start
 // panel. Every path ends with the timer stopped; an error of `recordBestScore` reaches the caller
 // and leaves the start panel hidden.
-void Tim1Timer(const GameState& state, Moves& moves, OneShotTimer& timer, ClearView& view,
+void RepaintAndDetectClear(const GameState& state, Moves& moves, OneShotTimer& timer, ClearView& view,
                const std::function<void()>& recordBestScore);
 
 }  // namespace vaxtorin

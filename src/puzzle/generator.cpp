@@ -3,7 +3,8 @@
 
 namespace vaxtorin {
 
-void GenerateNewGame(GameState& state, Moves& moves, RandomSource& random, NewGameView& view, int level) {
+void GenerateNewGame(GameState& state, Moves& moves, RandomSource& random, NewGameView& view, GeneratorMarksView& marksView,
+                     int level) {
   state.board.Clear();
   GeneratorMarks& marks = state.generatorMarks.emplace();
   marks.fill(false);
@@ -18,7 +19,7 @@ void GenerateNewGame(GameState& state, Moves& moves, RandomSource& random, NewGa
       ++pressed;
     }
   }
-  view.ShowGeneratorMarks(marks);
+  marksView.ShowGeneratorMarks(marks);
   state.moveCount = 0;
   view.SetCaption(kMainCaption);
   moves.ShowMoveCount();

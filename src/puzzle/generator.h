@@ -16,12 +16,18 @@ class RandomSource {
   virtual int Draw(int bound) = 0;
 };
 
-// What a new game changes on the main window and the administrator window.
+// What a new game changes on the main window.
 class NewGameView {
  public:
   virtual ~NewGameView() = default;
   virtual void SetCaption(const std::string& caption) = 0;
   virtual void HideStartPanel() = 0;
+};
+
+// The administrator window: which cells the generator pressed.
+class GeneratorMarksView {
+ public:
+  virtual ~GeneratorMarksView() = default;
   virtual void ShowGeneratorMarks(const GeneratorMarks& marks) = 0;
 };
 
@@ -31,6 +37,7 @@ inline constexpr const char* kMainCaption = "Vaxtorin";
 constexpr int PressesForLevel(int level) { return 2 * level + 3; }
 
 // Makes a new game at `level` (the selected index of the level list).
-void GenerateNewGame(GameState& state, Moves& moves, RandomSource& random, NewGameView& view, int level);
+void GenerateNewGame(GameState& state, Moves& moves, RandomSource& random, NewGameView& view, GeneratorMarksView& marksView,
+                     int level);
 
 }  // namespace vaxtorin

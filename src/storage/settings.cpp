@@ -5,13 +5,7 @@
 
 namespace vaxtorin {
 
-MoveCountAlignment AlignmentFromCode(std::int32_t code) {
-  if (code == 0) return MoveCountAlignment::Left;
-  if (code == 1) return MoveCountAlignment::Centre;
-  return MoveCountAlignment::Right;
-}
-
-void LoadSettings(const std::string& settingsPath, SettingsWindow& window) {
+void LoadSettings(const std::string& settingsPath, WindowOptions& window) {
   WithScrambledFile(settingsPath, [&](IniFile& ini) {
     window.SetAlphaBlend(ini.ReadBool(kSection, "Alpha", false));
     // The low eight bits: 300 is 44, -1 is 255.
@@ -21,7 +15,7 @@ void LoadSettings(const std::string& settingsPath, SettingsWindow& window) {
   });
 }
 
-void SaveSettings(const std::string& settingsPath, const SettingsWindow& window) {
+void SaveSettings(const std::string& settingsPath, const WindowOptions& window) {
   WithScrambledFile(settingsPath, [&](IniFile& ini) {
     ini.WriteBool(kSection, "Alpha", window.AlphaBlend());
     ini.WriteInteger(kSection, "AlphaBlend", window.AlphaBlendValue());

@@ -10,7 +10,19 @@ namespace vaxtorin::testing {
 
 struct FormFixture {
   explicit FormFixture(std::string programDir)
-      : form(state, MainFormParts{window, board, timer, window, random, window, ranking, names, std::move(programDir)}) {
+      : form(state, MainFormParts{.window = window,
+                                  .board = board,
+                                  .timer = timer,
+                                  .newGame = window,
+                                  .marks = window,
+                                  .random = random,
+                                  .options = window,
+                                  .ranking = ranking,
+                                  .nameQuestion = names,
+                                  .version = version,
+                                  .bossMode = bossMode,
+                                  .transparency = transparency,
+                                  .programDir = std::move(programDir)}) {
     timer.onTick = [this] { form.Tim1Timer(); };
   }
 
@@ -21,6 +33,12 @@ struct FormFixture {
   ScriptedRandom random;
   FakeRankingView ranking;
   FakeNameQuestion names;
+  FakeVersionDialog version;
+  FakeBossModeWindow bossWindow;
+  FakeTrayIcon tray;
+  FakeTransparencyDialog transparencyDialog;
+  BossMode bossMode{window, bossWindow, tray};
+  Transparency transparency{window, transparencyDialog};
   MainForm form;
 };
 

@@ -67,7 +67,7 @@ TEST_F(MainFormTest, NewGameUsesTheSelectedLevelAndTheTickRepaintsAndStops) {
 TEST_F(MainFormTest, MenuAndStartPanelEntriesDoTheSame) {
   form.About1Click();
   form.ShowVerClick();
-  EXPECT_EQ(window.versionDialogs, 2);
+  EXPECT_EQ(version.shown, 2);
   form.Exit1Click();
   EXPECT_EQ(window.closeRequests, 1);
 }

@@ -13,7 +13,7 @@ using namespace vaxtorin::testing;
 class ClearDetectionTest : public ::testing::Test {
  protected:
   ClearDetectionTest() {
-    timer.onTick = [this] { Tim1Timer(state, moves, timer, window, [this] { Record(); }); };
+    timer.onTick = [this] { RepaintAndDetectClear(state, moves, timer, window, [this] { Record(); }); };
     window.startPanelVisible = false;
     window.onCongratulation = [this] {
       events.push_back(std::string("congratulate, timer ") + (timer.running ? "running" : "stopped") +

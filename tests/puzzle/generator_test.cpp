@@ -44,7 +44,7 @@ TEST_F(GeneratorTest, EveryLevelMakesASolvableBoardFromDistinctMarkedPresses) {
   for (int round = 0; round < 200; ++round) {
     const int level = round % 7;
     state.moveCount = 99;
-    GenerateNewGame(state, moves, random, newGame, level);
+    GenerateNewGame(state, moves, random, newGame, newGame, level);
 
     ASSERT_TRUE(state.generatorMarks.has_value());
     const GeneratorMarks& marks = *state.generatorMarks;
@@ -73,7 +73,7 @@ TEST_F(GeneratorTest, EveryLevelMakesASolvableBoardFromDistinctMarkedPresses) {
 
 TEST_F(GeneratorTest, RepeatedDrawsAreThrownAwayAndEachGameStartsClean) {
   ScriptedRandom random({4, 4, 0, 4, 24, 0, 1, 2, 3, 4});
-  GenerateNewGame(state, moves, random, newGame, 0);
+  GenerateNewGame(state, moves, random, newGame, newGame, 0);
   GeneratorMarks expected{};
   expected[4] = expected[0] = expected[24] = true;
   EXPECT_EQ(state.generatorMarks, expected);
@@ -82,7 +82,7 @@ TEST_F(GeneratorTest, RepeatedDrawsAreThrownAwayAndEachGameStartsClean) {
 
   // A second game clears every mark of the first before it presses.
   ScriptedRandom second({12, 6, 18});
-  GenerateNewGame(state, moves, second, newGame, 0);
+  GenerateNewGame(state, moves, second, newGame, newGame, 0);
   GeneratorMarks secondMarks{};
   secondMarks[12] = secondMarks[6] = secondMarks[18] = true;
   EXPECT_EQ(state.generatorMarks, secondMarks);
@@ -95,7 +95,7 @@ TEST_F(GeneratorTest, FinishesWithCaptionCountAndHiddenPanelButDoesNotRepaint) {
   for (int cell = 1; cell <= kCellCount; ++cell) view.SetCellColour(cell, kLitColour);
   newGame.caption = "something else";
   ScriptedRandom random({0, 24, 12});
-  GenerateNewGame(state, moves, random, newGame, 0);
+  GenerateNewGame(state, moves, random, newGame, newGame, 0);
 
   EXPECT_EQ(newGame.caption, "Vaxtorin");
   EXPECT_TRUE(newGame.startPanelHidden);

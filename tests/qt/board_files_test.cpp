@@ -8,9 +8,6 @@
 #include <QtTest>
 #include <memory>
 
-#include "app/qt/cell_panel.h"
-#include "app/qt/main_window.h"
-#include "app/qt/program.h"
 #include "modal_helpers.h"
 #include "program_fixture.h"
 
@@ -53,27 +50,21 @@ class BoardFilesTest : public QObject {
 
  private:
   RunningProgram running_;
-  MainWindow* window() { return running_.window(); }
-  QAction* MenuItem(const QString& caption) {
-    for (QAction* action : window()->popupMenu()->actions()) {
-      if (action->text() == caption) return action;
-    }
-    return nullptr;
-  }
+  QWidget* window() { return running_.window(); }
 
  private slots:
   void init() { QVERIFY(running_.Start()); }
   void cleanup() { running_.Stop(); }
 
   void saveThenContinueThroughTheDialogs() {
-    QTest::mouseClick(window()->newGameButton(), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(!window()->tim1().isActive(), 2000);
-    const Board saved = running_.program().state.board;
+    QTest::mouseClick(running_.newGameButton(), Qt::LeftButton);
+    running_.Tick();
+    const Board saved = running_.state().board;
 
     DialogSeen save;
     {
       auto answer = AnswerFileDialog(save, QStringLiteral("game"));
-      MenuItem(QStringLiteral("盤面に名前を付けて保存"))->trigger();
+      running_.menuItem("Save")->trigger();
       QVERIFY(answer.seen());
     }
     QCOMPARE(save.directory, running_.DirPath());
@@ -86,11 +77,11 @@ class BoardFilesTest : public QObject {
     QVERIFY(!QFile::exists(running_.FilePath("game")));
 
     // "game" again: no file of that literal name exists, so no overwrite question; game.vxt is replaced.
-    QTest::mouseClick(window()->cellPanel(13), Qt::LeftButton);
+    QTest::mouseClick(running_.cellPanel(13), Qt::LeftButton);
     {
       DialogSeen again;
       auto answer = AnswerFileDialog(again, QStringLiteral("game"));
-      MenuItem(QStringLiteral("盤面に名前を付けて保存"))->trigger();
+      running_.menuItem("Save")->trigger();
       QVERIFY(answer.seen());
       QTest::qWait(50);
       QVERIFY(QApplication::activeModalWidget() == nullptr);
@@ -98,32 +89,32 @@ class BoardFilesTest : public QObject {
 
     {
       auto yes = AnswerNextBox(QMessageBox::Yes);
-      MenuItem(QStringLiteral("新規ゲーム"))->trigger();
+      running_.menuItem("Pat1")->trigger();
     }
-    QVERIFY(window()->newPanel()->isVisible());
+    QVERIFY(running_.newPanel()->isVisible());
     DialogSeen open;
     {
       auto answer = AnswerFileDialog(open, running_.FilePath("game.vxt"));
-      QTest::mouseClick(window()->continueButton(), Qt::LeftButton);
+      QTest::mouseClick(running_.continueButton(), Qt::LeftButton);
       QVERIFY(answer.seen());
     }
     QCOMPARE(open.mode, QFileDialog::AcceptOpen);
     QCOMPARE(open.directory, running_.DirPath());
-    QVERIFY(window()->newPanel()->isHidden());
-    QCOMPARE(window()->moveLabel()->text(), QStringLiteral("1手目"));
+    QVERIFY(running_.newPanel()->isHidden());
+    QCOMPARE(running_.moveLabel()->text(), QStringLiteral("1手目"));
     Board expected = saved;
     for (int cell : PressGroup(13)) expected[cell] = !expected[cell];
-    QCOMPARE(running_.program().state.board, expected);
+    QCOMPARE(running_.state().board, expected);
     QCOMPARE(window()->focusWidget(), window());  // the keys of the game go to the window
   }
 
   void cancellingTheContinueDialogKeepsTheStartPanel() {
     DialogSeen seen;
     auto answer = AnswerFileDialog(seen, QString());
-    QTest::mouseClick(window()->continueButton(), Qt::LeftButton);
+    QTest::mouseClick(running_.continueButton(), Qt::LeftButton);
     QVERIFY(answer.seen());
-    QVERIFY(window()->newPanel()->isVisible());
-    QCOMPARE(window()->moveLabel()->text(), QString());
+    QVERIFY(running_.newPanel()->isVisible());
+    QCOMPARE(running_.moveLabel()->text(), QString());
   }
 };
 

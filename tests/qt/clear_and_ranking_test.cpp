@@ -9,13 +9,8 @@
 #include <QtTest>
 #include <memory>
 
-#include "app/qt/cell_panel.h"
-#include "app/qt/input_box.h"
-#include "app/qt/main_window.h"
-#include "app/qt/program.h"
 #include "modal_helpers.h"
 #include "program_fixture.h"
-#include "storage/qt/rank_window.h"
 
 using namespace vaxtorin;
 using namespace vaxtorin::testing;
@@ -25,21 +20,22 @@ class ClearAndRankingTest : public QObject {
 
  private:
   RunningProgram running_;
-  MainWindow* window() { return running_.window(); }
+  QWidget* window() { return running_.window(); }
 
   // Opens the ranking from the start panel and reads its rows, then closes it.
   QStringList RankingRows() {
     QStringList rows;
-    ModalAnswer read([&rows](QWidget* modal) {
-      auto* rank = qobject_cast<RankWindow*>(modal);
-      QVERIFY(rank);
-      QCOMPARE(QApplication::focusWidget(), rank->closeButton());
+    ModalAnswer read([&rows](QWidget* rank) {
+      QCOMPARE(rank->objectName(), QStringLiteral("RankWin"));
+      QCOMPARE(QApplication::focusWidget(), Child(rank, "CloseBtn"));
       for (int row = 1; row <= 7; ++row) {
-        rows << rank->levelLabel(row)->text() + " " + rank->nameLabel(row)->text() + " " + rank->movesLabel(row)->text();
+        rows << Child<QLabel>(rank, QStringLiteral("Level%1").arg(row))->text() + " " +
+                    Child<QLabel>(rank, QStringLiteral("Name%1").arg(row))->text() + " " +
+                    Child<QLabel>(rank, QStringLiteral("Te%1").arg(row))->text();
       }
-      rank->closeButton()->click();
+      Child<QPushButton>(rank, "CloseBtn")->click();
     });
-    QTest::mouseClick(window()->showRankButton(), Qt::LeftButton);
+    QTest::mouseClick(running_.showRankButton(), Qt::LeftButton);
     return rows;
   }
 
@@ -48,8 +44,8 @@ class ClearAndRankingTest : public QObject {
   void cleanup() { running_.Stop(); }
 
   void aWholeGameToItsClearIsRecordedAndShownInTheRanking() {
-    QTest::mouseClick(window()->newGameButton(), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(!window()->tim1().isActive(), 2000);
+    QTest::mouseClick(running_.newGameButton(), Qt::LeftButton);
+    running_.Tick();
 
     QString congratulation;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -69,25 +65,25 @@ class ClearAndRankingTest : public QObject {
                            box->button(QMessageBox::Ok)->click();
                          },
                          [&](QWidget* modal) {
-                           auto* box = qobject_cast<InputBox*>(modal);
-                           QVERIFY(box);
-                           nameTitle = box->windowTitle();
-                           nameLimit = box->field()->maxLength();
-                           QVERIFY(box->field()->text().isEmpty());
+                           auto* field = Child<QLineEdit>(modal, "Field");
+                           nameTitle = modal->windowTitle();
+                           nameLimit = field->maxLength();
+                           QVERIFY(field->text().isEmpty());
                            // Pasted with a line break: the one-line field keeps the first line.
                            QGuiApplication::clipboard()->setText(QStringLiteral("テスター\nName5=Forged\r\n"));
-                           box->field()->paste();
-                           pasted = box->field()->text();
-                           QTest::keyClick(box->field(), Qt::Key_Return);  // OK is the default button
+                           field->paste();
+                           pasted = field->text();
+                           QTest::keyClick(field, Qt::Key_Return);  // OK is the default button
                          }});
     for (int cell = 1; cell <= 25; ++cell) {
-      if ((*running_.program().state.generatorMarks)[static_cast<std::size_t>(cell - 1)]) {
-        QTest::mouseClick(window()->cellPanel(cell), Qt::LeftButton);
+      if ((*running_.state().generatorMarks)[static_cast<std::size_t>(cell - 1)]) {
+        QTest::mouseClick(running_.cellPanel(cell), Qt::LeftButton);
       }
     }
-    QVERIFY(running_.program().state.board.AllOff());
-    QVERIFY(window()->newPanel()->isHidden());
-    QTRY_VERIFY_WITH_TIMEOUT(window()->newPanel()->isVisible(), 3000);
+    QVERIFY(running_.state().board.AllOff());
+    QVERIFY(running_.newPanel()->isHidden());
+    running_.Tick();  // the congratulation and the name box are answered while the tick runs
+    QVERIFY(running_.newPanel()->isVisible());
     QCOMPARE(answers.answered(), 2);
     QCOMPARE(congratulation, QStringLiteral("お見事！クリアーです"));
     QCOMPARE(icon, QMessageBox::Information);
@@ -96,7 +92,7 @@ class ClearAndRankingTest : public QObject {
     QCOMPARE(nameTitle.trimmed(), QString());
     QCOMPARE(nameLimit, 255);
     QCOMPARE(pasted, QStringLiteral("テスター"));
-    QVERIFY(!window()->tim1().isActive());
+    QVERIFY(!running_.repaintTimer().running());
 
     const QStringList rows = RankingRows();
     QCOMPARE(rows.size(), 7);
@@ -106,43 +102,42 @@ class ClearAndRankingTest : public QObject {
   }
 
   void theRankingWindowIsLaidOutAndResetsAfterYes() {
-    RankWindow& rank = *running_.program().rankWin;
-    QCOMPARE(rank.windowTitle(), QStringLiteral("ランキング"));
-    QCOMPARE(rank.size(), QSize(169, 337));
-    QVERIFY(!(rank.windowFlags() & Qt::WindowMinimizeButtonHint));
-    QVERIFY(!(rank.windowFlags() & Qt::WindowMaximizeButtonHint));
-    QCOMPARE(rank.levelLabel(4)->text(), QStringLiteral("Level4"));
-    QCOMPARE(rank.movesLabel(7)->pos(), QPoint(112, 264));
+    QWidget* rank = TopLevel("RankWin");
+    QCOMPARE(rank->windowTitle(), QStringLiteral("ランキング"));
+    QCOMPARE(rank->size(), QSize(169, 337));
+    QVERIFY(!(rank->windowFlags() & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(rank->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(Child<QLabel>(rank, "Level4")->text(), QStringLiteral("Level4"));
+    QCOMPARE(Child<QLabel>(rank, "Te7")->pos(), QPoint(112, 264));
     QVERIFY(!QFile::exists(running_.FilePath("Settings.ini")));
     QCOMPARE(RankingRows().at(3), QStringLiteral("Level4 名無しさん 1000手"));
     QVERIFY(!QFile::exists(running_.FilePath("Settings.ini")));
 
     QString question;
     ModalAnswer session({[&](QWidget* modal) {
-                           auto* shown = qobject_cast<RankWindow*>(modal);
-                           QVERIFY(shown);
+                           QCOMPARE(modal, rank);
                            // Clicked later: the question it opens runs a loop of its own.
-                           QTimer::singleShot(0, shown->clearButton(), &QPushButton::click);
+                           QTimer::singleShot(0, Child<QPushButton>(rank, "Clear"), &QPushButton::click);
                          },
                          [&](QWidget* modal) {
                            question = static_cast<QMessageBox*>(modal)->text();
                            QCOMPARE(modal->windowModality(), Qt::WindowModal);
-                           QCOMPARE(modal->parentWidget(), running_.program().rankWin.get());
+                           QCOMPARE(modal->parentWidget(), rank);
                            static_cast<QMessageBox*>(modal)->button(QMessageBox::No)->click();
-                           QTimer::singleShot(0, [this] { running_.program().rankWin->clearButton()->click(); });
+                           QTimer::singleShot(0, [rank] { Child<QPushButton>(rank, "Clear")->click(); });
                          },
                          [&](QWidget* modal) {
                            static_cast<QMessageBox*>(modal)->button(QMessageBox::Yes)->click();
-                           QTimer::singleShot(50, [this] {
-                             QVERIFY(running_.program().rankWin->isVisible());
-                             running_.program().rankWin->closeButton()->click();
+                           QTimer::singleShot(50, [rank] {
+                             QVERIFY(rank->isVisible());
+                             Child<QPushButton>(rank, "CloseBtn")->click();
                            });
                          }});
-    QTest::mouseClick(window()->showRankButton(), Qt::LeftButton);
+    QTest::mouseClick(running_.showRankButton(), Qt::LeftButton);
     QTRY_COMPARE(session.answered(), 3);
     QCOMPARE(question, QStringLiteral("ランキングがクリアされます。\nよろしいですか？"));
     QVERIFY(QFile::exists(running_.FilePath("Settings.ini")));
-    QVERIFY(!running_.program().rankWin->isVisible());
+    QVERIFY(!rank->isVisible());
   }
 };
 

@@ -8,13 +8,8 @@
 #include <QtTest>
 #include <memory>
 
-#include "app/qt/cell_panel.h"
-#include "app/qt/main_window.h"
-#include "app/qt/program.h"
 #include "modal_helpers.h"
 #include "program_fixture.h"
-#include "options/qt/about_dialog.h"
-#include "puzzle/qt/control_window.h"
 
 using namespace vaxtorin;
 using namespace vaxtorin::testing;
@@ -24,11 +19,11 @@ class MainWindowTest : public QObject {
 
  private:
   RunningProgram running_;
-  MainWindow* window() { return running_.window(); }
+  QWidget* window() { return running_.window(); }
 
   void StartGame() {
-    QTest::mouseClick(window()->newGameButton(), Qt::LeftButton);
-    QVERIFY(window()->newPanel()->isHidden());
+    QTest::mouseClick(running_.newGameButton(), Qt::LeftButton);
+    QVERIFY(running_.newPanel()->isHidden());
   }
 
  private slots:
@@ -43,35 +38,35 @@ class MainWindowTest : public QObject {
     QVERIFY(window()->windowFlags() & Qt::WindowMinimizeButtonHint);
     for (int cell = 1; cell <= 25; ++cell) {
       const QRect expected(40 * ((cell - 1) % 5), 40 * ((cell - 1) / 5), 41, 41);
-      QCOMPARE(window()->cellPanel(cell)->geometry(), expected);
-      QCOMPARE(window()->cellPanel(cell)->cursor().shape(), Qt::PointingHandCursor);
+      QCOMPARE(running_.cellPanel(cell)->geometry(), expected);
+      QCOMPARE(running_.cellPanel(cell)->cursor().shape(), Qt::PointingHandCursor);
     }
-    QCOMPARE(window()->statusBar()->geometry(), QRect(0, 200, 201, 19));
-    QCOMPARE(window()->newPanel()->geometry(), QRect(0, 0, 201, 219));
-    QVERIFY(window()->newPanel()->isVisible());
-    QCOMPARE(window()->moveLabel()->text(), QString());
+    QCOMPARE(running_.statusBar()->geometry(), QRect(0, 200, 201, 19));
+    QCOMPARE(running_.newPanel()->geometry(), QRect(0, 0, 201, 219));
+    QVERIFY(running_.newPanel()->isVisible());
+    QCOMPARE(running_.moveLabel()->text(), QString());
     QCOMPARE(window()->font().pixelSize(), 12);
     QVERIFY(window()->font().families().contains(QStringLiteral("IPAPGothic")));
 
-    QComboBox* level = window()->levelList();
+    QComboBox* level = running_.levelList();
     QCOMPARE(level->count(), 7);
     for (int item = 0; item < 7; ++item) QCOMPARE(level->itemText(item), QStringLiteral("Level %1").arg(item + 1));
     QCOMPARE(level->currentIndex(), 0);
     QCOMPARE(QApplication::focusWidget(), level);
-    const QList<QWidget*> tabOrder = {level, window()->newGameButton(), window()->continueButton(),
-                                      window()->showRankButton(), window()->showVersionButton()};
+    const QList<QWidget*> tabOrder = {level, running_.newGameButton(), running_.continueButton(),
+                                      running_.showRankButton(), running_.showVersionButton()};
     for (int i = 0; i + 1 < tabOrder.size(); ++i) {
       QWidget* next = tabOrder[i]->nextInFocusChain();
       while (!(next->focusPolicy() & Qt::TabFocus)) next = next->nextInFocusChain();
       QCOMPARE(next, tabOrder[i + 1]);
     }
-    QCOMPARE(window()->newGameButton()->text(), QStringLiteral("新規ゲーム開始"));
-    QCOMPARE(window()->continueButton()->text(), QStringLiteral("続きから（ファイルを開く）"));
+    QCOMPARE(running_.newGameButton()->text(), QStringLiteral("新規ゲーム開始"));
+    QCOMPARE(running_.continueButton()->text(), QStringLiteral("続きから（ファイルを開く）"));
   }
 
   void popupMenuHoldsEveryItemInOrder() {
     QStringList captions;
-    for (QAction* action : window()->popupMenu()->actions()) {
+    for (QAction* action : running_.popupMenu()->actions()) {
       captions << (action->isSeparator() ? QStringLiteral("-") : action->text());
       if (action->menu()) {
         for (QAction* inner : action->menu()->actions()) {
@@ -88,47 +83,49 @@ class MainWindowTest : public QObject {
 
   void rightClickOpensTheMenuOnCellsOnly() {
     QContextMenuEvent onPanel(QContextMenuEvent::Mouse, QPoint(100, 100), window()->mapToGlobal(QPoint(100, 100)));
-    QApplication::sendEvent(window()->newPanel(), &onPanel);
-    QVERIFY(!window()->popupMenu()->isVisible());
+    QApplication::sendEvent(running_.newPanel(), &onPanel);
+    QVERIFY(!running_.popupMenu()->isVisible());
 
     StartGame();
-    QContextMenuEvent onCell(QContextMenuEvent::Mouse, QPoint(5, 5), window()->cellPanel(7)->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(window()->cellPanel(7), &onCell);
-    QTRY_VERIFY(window()->popupMenu()->isVisible());
-    window()->popupMenu()->close();
+    QContextMenuEvent onCell(QContextMenuEvent::Mouse, QPoint(5, 5), running_.cellPanel(7)->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(running_.cellPanel(7), &onCell);
+    QTRY_VERIFY(running_.popupMenu()->isVisible());
+    running_.popupMenu()->close();
   }
 
-  void aGameStartsPressesAndRepaintsWithTheRealTimer() {
-    window()->levelList()->setCurrentIndex(2);
+  void aGameStartsPressesAndRepaintsAtTheTick() {
+    running_.levelList()->setCurrentIndex(2);
     StartGame();
     QCOMPARE(QApplication::focusWidget(), window());
-    QCOMPARE(window()->moveLabel()->text(), QStringLiteral("0手目"));
-    QCOMPARE(running_.program().state.levelIndex, 2);
+    QCOMPARE(running_.moveLabel()->text(), QStringLiteral("0手目"));
+    QCOMPARE(running_.state().levelIndex, 2);
     int pressed = 0;
     for (int cell = 1; cell <= 25; ++cell) {
-      const bool marked = (*running_.program().state.generatorMarks)[static_cast<std::size_t>(cell - 1)];
+      const bool marked = (*running_.state().generatorMarks)[static_cast<std::size_t>(cell - 1)];
       pressed += marked;
-      QVERIFY(running_.program().controlWindow->label(cell)->text().endsWith(marked ? "-○" : "-×"));
+      QVERIFY(Child<QLabel>(TopLevel("ControlWindow"), QStringLiteral("Label%1").arg(cell))->text().endsWith(marked ? "-○" : "-×"));
     }
     QCOMPARE(pressed, 7);
-    QTRY_VERIFY_WITH_TIMEOUT(!window()->tim1().isActive(), 2000);
+    QVERIFY(running_.repaintTimer().running());
+    running_.Tick();
+    QVERIFY(!running_.repaintTimer().running());
 
-    const Board before = running_.program().state.board;
-    QTest::mouseClick(window()->cellPanel(13), Qt::LeftButton);
-    QCOMPARE(window()->moveLabel()->text(), QStringLiteral("1手目"));
-    QCOMPARE(running_.program().state.board[13], !before[13]);
-    QCOMPARE(CentrePixel(window()->cellPanel(13)), QColor(255, 208, 208));
-    QVERIFY(window()->tim1().isActive());
-    QTest::qWait(200);
-    QCOMPARE(CentrePixel(window()->cellPanel(13)), QColor(255, 208, 208));
-    QTRY_VERIFY_WITH_TIMEOUT(!window()->tim1().isActive(), 1000);
+    const Board before = running_.state().board;
+    QTest::mouseClick(running_.cellPanel(13), Qt::LeftButton);
+    QCOMPARE(running_.moveLabel()->text(), QStringLiteral("1手目"));
+    QCOMPARE(running_.state().board[13], !before[13]);
+    QCOMPARE(CentrePixel(running_.cellPanel(13)), QColor(255, 208, 208));
+    QVERIFY(running_.repaintTimer().running());
+    QCOMPARE(running_.repaintTimer().interval(), 500);
+    running_.Tick();
+    QVERIFY(!running_.repaintTimer().running());
     for (int cell = 1; cell <= 25; ++cell) {
-      const QColor expected = running_.program().state.board[cell] ? QColor(255, 255, 208) : QColor(208, 208, 255);
-      QCOMPARE(CentrePixel(window()->cellPanel(cell)), expected);
+      const QColor expected = running_.state().board[cell] ? QColor(255, 255, 208) : QColor(208, 208, 255);
+      QCOMPARE(CentrePixel(running_.cellPanel(cell)), expected);
     }
     // A right click is no press.
-    QTest::mouseClick(window()->cellPanel(13), Qt::RightButton);
-    QCOMPARE(window()->moveLabel()->text(), QStringLiteral("1手目"));
+    QTest::mouseClick(running_.cellPanel(13), Qt::RightButton);
+    QCOMPARE(running_.moveLabel()->text(), QStringLiteral("1手目"));
   }
 
   void closingAsksOnlyDuringAGame() {
@@ -140,8 +137,8 @@ class MainWindowTest : public QObject {
 
   void closeQuestionAnsweredNoKeepsTheGame() {
     StartGame();
-    QTest::mouseClick(window()->cellPanel(1), Qt::LeftButton);
-    const Board board = running_.program().state.board;
+    QTest::mouseClick(running_.cellPanel(1), Qt::LeftButton);
+    const Board board = running_.state().board;
     auto answer = AnswerNextBox(QMessageBox::No);
     QVERIFY(!window()->close());
     QVERIFY(answer.seen());
@@ -151,8 +148,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(answer.buttons(), int(QMessageBox::Yes | QMessageBox::No));
     QCOMPARE(answer.modality(), Qt::WindowModal);
     QVERIFY(window()->isVisible());
-    QCOMPARE(running_.program().state.board, board);
-    QCOMPARE(window()->moveLabel()->text(), QStringLiteral("1手目"));
+    QCOMPARE(running_.state().board, board);
+    QCOMPARE(running_.moveLabel()->text(), QStringLiteral("1手目"));
 
     auto yes = AnswerNextBox(QMessageBox::Yes);
     QVERIFY(window()->close());
@@ -160,36 +157,36 @@ class MainWindowTest : public QObject {
   }
 
   void newGameMenuItemBringsBackTheStartPanelOnYes() {
-    window()->levelList()->setCurrentIndex(4);
+    running_.levelList()->setCurrentIndex(4);
     StartGame();
-    QAction* newGame = window()->popupMenu()->actions().first();
+    QAction* newGame = running_.menuItem("Pat1");
     {
       auto no = AnswerNextBox(QMessageBox::No);
       newGame->trigger();
       QVERIFY(no.seen());
-      QVERIFY(window()->newPanel()->isHidden());
+      QVERIFY(running_.newPanel()->isHidden());
     }
     auto yes = AnswerNextBox(QMessageBox::Yes);
     newGame->trigger();
     QVERIFY(yes.seen());
-    QVERIFY(window()->newPanel()->isVisible());
-    QCOMPARE(window()->levelList()->currentIndex(), 4);
-    QCOMPARE(window()->moveLabel()->text(), QStringLiteral("0手目"));
+    QVERIFY(running_.newPanel()->isVisible());
+    QCOMPARE(running_.levelList()->currentIndex(), 4);
+    QCOMPARE(running_.moveLabel()->text(), QStringLiteral("0手目"));
   }
 
   void versionDialogOpensModallyFromBothPlaces() {
     auto fromPanel = ModalAnswer([](QWidget* modal) {
-      QVERIFY(qobject_cast<AboutDialog*>(modal));
-      static_cast<AboutDialog*>(modal)->closeButton()->click();
+      QCOMPARE(modal->objectName(), QStringLiteral("About"));
+      Child<QPushButton>(modal, "Button1")->click();
     });
-    QTest::mouseClick(window()->showVersionButton(), Qt::LeftButton);
+    QTest::mouseClick(running_.showVersionButton(), Qt::LeftButton);
     QVERIFY(fromPanel.seen());
     QCOMPARE(fromPanel.modality(), Qt::ApplicationModal);
     QCOMPARE(fromPanel.title(), QStringLiteral("バージョン情報"));
 
     StartGame();
-    auto fromMenu = ModalAnswer([](QWidget* modal) { static_cast<AboutDialog*>(modal)->closeButton()->click(); });
-    window()->popupMenu()->actions().at(window()->popupMenu()->actions().size() - 3)->trigger();
+    auto fromMenu = ModalAnswer([](QWidget* modal) { Child<QPushButton>(modal, "Button1")->click(); });
+    running_.menuItem("About1")->trigger();
     QCOMPARE(fromMenu.widget(), fromPanel.widget());
   }
 };

@@ -1,36 +1,113 @@
-// A running program for window tests: its five windows over a settings folder of its own.
+// A running program for window tests: its windows over a settings folder of its own, its repaint
+// timer ticking when the test says so, and its widgets found by their names.
 #pragma once
 
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
-#include "app/qt/main_window.h"
+#include "app/qt/cell_panel.h"
+#include "app/qt/clock_random_source.h"
 #include "app/qt/program.h"
+#include "ui/qt_timer.h"
 
 namespace vaxtorin::testing {
 
+// A timer that ticks only when the test fires it.
+class ManualTimer final : public TickingTimer {
+ public:
+  void Stop() override { running_ = false; }
+  void SetInterval(int milliseconds) override { interval_ = milliseconds; }
+  void Start() override { running_ = true; }
+  void SetTickHandler(std::function<void()> handler) override { handler_ = std::move(handler); }
+  // The interval has passed: ticks when running.
+  void Fire() {
+    if (running_ && handler_) handler_();
+  }
+  bool running() const { return running_; }
+  int interval() const { return interval_; }
+
+ private:
+  bool running_ = false;
+  int interval_ = 0;
+  std::function<void()> handler_;
+};
+
+// A top-level window of the program by its name.
+inline QWidget* TopLevel(const QString& name) {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (widget->objectName() == name) return widget;
+  }
+  return nullptr;
+}
+
+// A named child of a window; fails the test when there is none.
+template <typename T = QWidget>
+T* Child(const QObject* parent, const QString& name) {
+  T* found = parent ? parent->findChild<T*>(name) : nullptr;
+  if (!found) qFatal("no child %s", qPrintable(name));
+  return found;
+}
+
 class RunningProgram {
  public:
+  static constexpr int kDoubleClickMs = 400;
+
   // Makes the program and shows its main window; false when the window never showed.
-  bool Start() {
-    dir_ = std::make_unique<QTemporaryDir>();
-    program_ = std::make_unique<Program>(dir_->path().toStdString() + "/");
+  bool Start(const QString& folder = QString()) {
+    if (folder.isEmpty()) {
+      dir_ = std::make_unique<QTemporaryDir>();
+      folder_ = dir_->path();
+    } else {
+      folder_ = folder;
+    }
+    program_ = std::make_unique<Program>(folder_.toStdString() + "/", ProgramServices{.repaintTimer = repaintTimer_,
+                                                                                      .trayClickTimer = trayClickTimer_,
+                                                                                      .doubleClickMs = kDoubleClickMs,
+                                                                                      .random = random_});
     program_->ShowMainWindow();
-    return QTest::qWaitForWindowExposed(program_->mainForm.get());
+    return QTest::qWaitForWindowExposed(window());
   }
   void Stop() {
     program_.reset();
     dir_.reset();
   }
 
-  Program& program() const { return *program_; }
-  MainWindow* window() const { return program_->mainForm.get(); }
-  QString FilePath(const QString& name) const { return dir_->filePath(name); }
-  QString DirPath() const { return dir_->path(); }
+  const GameState& state() const { return program_->state(); }
+  QString FilePath(const QString& name) const { return folder_ + "/" + name; }
+  QString DirPath() const { return folder_; }
+  ManualTimer& repaintTimer() { return repaintTimer_; }
+  ManualTimer& trayClickTimer() { return trayClickTimer_; }
+  // Tim1's interval passes.
+  void Tick() { repaintTimer_.Fire(); }
+
+  QWidget* window() const { return TopLevel(QStringLiteral("MainForm")); }
+  CellPanel* cellPanel(int cell) const { return Child<CellPanel>(window(), QStringLiteral("Panel%1").arg(cell)); }
+  QFrame* newPanel() const { return Child<QFrame>(window(), QStringLiteral("NewPanel")); }
+  QComboBox* levelList() const { return Child<QComboBox>(window(), QStringLiteral("Level")); }
+  QPushButton* button(const char* name) const { return Child<QPushButton>(window(), QString::fromUtf8(name)); }
+  QPushButton* newGameButton() const { return button("NewGameBtn"); }
+  QPushButton* continueButton() const { return button("Tuduki"); }
+  QPushButton* showRankButton() const { return button("ShowRank"); }
+  QPushButton* showVersionButton() const { return button("ShowVer"); }
+  QLabel* moveLabel() const { return Child<QLabel>(window(), QStringLiteral("Panel0")); }
+  QStatusBar* statusBar() const { return Child<QStatusBar>(window(), QStringLiteral("sbTe")); }
+  QMenu* popupMenu() const { return Child<QMenu>(window(), QStringLiteral("PopupMenu1")); }
+  QAction* menuItem(const char* name) const { return Child<QAction>(popupMenu(), QString::fromUtf8(name)); }
 
  private:
   std::unique_ptr<QTemporaryDir> dir_;
+  QString folder_;
+  ManualTimer repaintTimer_;
+  ManualTimer trayClickTimer_;
+  ClockRandomSource random_;
   std::unique_ptr<Program> program_;
 };
 

@@ -197,7 +197,7 @@ TEST_F(DurableFileTest, ReadingWritesNothingAndWorksInAReadOnlyFolder) {
   ::usleep(20000);  // so that any write would show in the times
 
   const std::string error = ErrorWithoutRootRights([&] {
-    FakeSettingsWindow window;
+    FakeWindowOptions window;
     LoadSettings(settings, window);
     if (window.values() != std::tuple(true, 120, true, MoveCountAlignment::Centre)) throw StorageError("wrong values");
   });

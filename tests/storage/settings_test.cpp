@@ -13,16 +13,16 @@ using namespace vaxtorin::testing;
 class SettingsTest : public StorageTest {
  protected:
   std::string settings() const { return Path("Settings.ini"); }
-  FakeSettingsWindow LoadFrom(const std::string& plainText) {
+  FakeWindowOptions LoadFrom(const std::string& plainText) {
     WriteBytes(settings(), Xor(plainText));
-    FakeSettingsWindow window;
+    FakeWindowOptions window;
     LoadSettings(settings(), window);
     return window;
   }
 };
 
 TEST_F(SettingsTest, FirstRunTakesTheDefaultsAndCreatesNoFile) {
-  FakeSettingsWindow window;
+  FakeWindowOptions window;
   LoadSettings(settings(), window);
   EXPECT_EQ(window.values(), std::tuple(false, 255, false, MoveCountAlignment::Left));
   EXPECT_FALSE(Exists(settings()));
@@ -43,7 +43,7 @@ TEST_F(SettingsTest, EachStoredValueIsReadByItsRule) {
                                     {"AlphaBlend=3", 3}, {"AlphaBlend=$80", 128}}) {
     EXPECT_EQ(LoadFrom(std::string("[Vaxtorin]\r\n") + line + "\r\n").alphaBlendValue, value) << line;
   }
-  const FakeSettingsWindow on = LoadFrom("[Vaxtorin]\r\nAlpha=5\r\njoshi=-2\r\n");
+  const FakeWindowOptions on = LoadFrom("[Vaxtorin]\r\nAlpha=5\r\njoshi=-2\r\n");
   EXPECT_TRUE(on.alphaBlend);
   EXPECT_TRUE(on.bossMode);
   EXPECT_EQ(ReadBytes(settings()), Xor("[Vaxtorin]\r\nAlpha=5\r\njoshi=-2\r\n"));
@@ -54,7 +54,7 @@ TEST_F(SettingsTest, AllFourAreWrittenScrambledAndTheBestScoresSurvive) {
     ini.WriteInteger(kSection, "Level0", 8);
     ini.WriteString(kSection, "Name0", "Ann");
   });
-  FakeSettingsWindow window;
+  FakeWindowOptions window;
   window.alphaBlend = true;
   window.alphaBlendValue = 120;
   window.bossMode = true;
@@ -65,7 +65,7 @@ TEST_F(SettingsTest, AllFourAreWrittenScrambledAndTheBestScoresSurvive) {
 
   // And the settings survive a later best-score write.
   WithScrambledFile(settings(), [](IniFile& ini) { ini.WriteInteger(kSection, "Level0", 7); });
-  FakeSettingsWindow restored;
+  FakeWindowOptions restored;
   LoadSettings(settings(), restored);
   EXPECT_EQ(restored.values(), std::tuple(true, 120, true, MoveCountAlignment::Right));
 }
@@ -74,7 +74,7 @@ TEST_F(SettingsTest, AnUnwritableProgramFolderGivesTheWriteError) {
   const std::string folder = Path("program");
   std::filesystem::create_directory(folder);
   ::chmod(folder.c_str(), 0555);
-  const std::string error = ErrorWithoutRootRights([&] { SaveSettings(folder + "/Settings.ini", FakeSettingsWindow{}); });
+  const std::string error = ErrorWithoutRootRights([&] { SaveSettings(folder + "/Settings.ini", FakeWindowOptions{}); });
   EXPECT_EQ(error, folder + "/Settings.ini に書き込めません");
   EXPECT_FALSE(Exists(folder + "/Settings.ini"));
 }

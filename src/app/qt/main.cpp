@@ -1,10 +1,12 @@
 // Vaxtorin's entry point: the application, the five windows, the event loop.
 #include <QApplication>
+#include <QStyleHints>
 
-#include "app/qt/main_window.h"
+#include "app/qt/clock_random_source.h"
 #include "app/qt/program.h"
-#include "app/qt/qt_support.h"
 #include "storage/program_dir.h"
+#include "ui/qt_timer.h"
+#include "ui/window_look.h"
 
 #ifdef VAXTORIN_STARTUP_PROBE
 #include "first_paint_probe.h"
@@ -16,10 +18,18 @@ int main(int argc, char* argv[]) {
   // The main window's close ends the program, also while the window is hidden to the tray.
   QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setFont(vaxtorin::GameFont());
+  QApplication::setWindowIcon(vaxtorin::ProgramIcon());
 
-  vaxtorin::Program program(vaxtorin::ProgramDir());
+  vaxtorin::QtTimer repaintTimer;
+  vaxtorin::QtTimer trayClickTimer;
+  vaxtorin::ClockRandomSource random;
+  vaxtorin::Program program(vaxtorin::ProgramDir(),
+                            {.repaintTimer = repaintTimer,
+                             .trayClickTimer = trayClickTimer,
+                             .doubleClickMs = QGuiApplication::styleHints()->mouseDoubleClickInterval(),
+                             .random = random});
 #ifdef VAXTORIN_STARTUP_PROBE
-  InstallFirstPaintProbe(program.mainForm.get());
+  InstallFirstPaintProbe();
 #endif
   program.ShowMainWindow();
   return QApplication::exec();

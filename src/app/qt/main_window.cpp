@@ -1,24 +1,22 @@
 // The main window: the board's cells, the status bar, the start panel and the cells' popup menu.
 #include "app/qt/main_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QStatusBar>
 
 #include "app/qt/cell_panel.h"
-#include "app/qt/error_handler.h"
-#include "app/qt/input_box.h"
-#include "app/qt/program.h"
-#include "app/qt/qt_support.h"
-#include "options/qt/about_dialog.h"
-#include "puzzle/qt/control_window.h"
-#include "storage/program_dir.h"
-#include "storage/qt/rank_window.h"
+#include "ui/conversions.h"
+#include "ui/guarded.h"
+#include "ui/input_box.h"
+#include "ui/message_boxes.h"
+#include "ui/window_look.h"
 
 namespace vaxtorin {
 namespace {
@@ -27,9 +25,12 @@ constexpr int kClientWidth = 201;
 constexpr int kClientHeight = 219;
 constexpr int kCellPitch = 40;
 constexpr int kCellSize = 41;
+// The move count keeps this far from the status bar's ends.
+constexpr int kMoveTextMargin = 4;
 
-QPushButton* MakeButton(const char* text, QRect geometry, QWidget* parent) {
+QPushButton* MakeButton(const char* name, const char* text, QRect geometry, QWidget* parent) {
   auto* button = new QPushButton(QString::fromUtf8(text), parent);
+  button->setObjectName(QString::fromUtf8(name));
   button->setGeometry(geometry);
   button->setAutoDefault(false);
   return button;
@@ -42,52 +43,77 @@ void MakeBevel(QRect box, QWidget* parent) {
   line->setGeometry(box.left(), box.bottom() - 1, box.width(), 2);
 }
 
+// The board file dialogs: Qt's own, since a desktop's native dialog may add an extension or check
+// that the file exists.
+std::optional<std::string> ChooseBoardFile(QWidget* owner, const std::string& initialDir, QFileDialog::AcceptMode mode) {
+  QFileDialog dialog(owner, QString(), ToQString(initialDir), QStringLiteral("Vaxtorinファイル(*.vxt)"));
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(mode);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setDefaultSuffix(QString());
+  dialog.setWindowModality(Qt::ApplicationModal);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return ToUtf8(dialog.selectedFiles().first());
+}
+
+// A Qt key as the main window's rules see it.
+KeyPress ToKeyPress(const QKeyEvent& event) {
+  KeyPress press;
+  const int key = event.key();
+  if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9)) press.key = key;
+  else if (key == Qt::Key_Return || key == Qt::Key_Enter) press.key = kKeyEnter;
+  else if (key == Qt::Key_Escape) press.key = kKeyEscape;
+  else if (key == Qt::Key_Backspace) press.key = kKeyBackspace;
+  else if (key == Qt::Key_Tab || key == Qt::Key_Backtab) press.key = kKeyTab;
+  press.ctrl = event.modifiers().testFlag(Qt::ControlModifier);
+  press.text = ToUtf8(event.text());
+  return press;
+}
+
 }  // namespace
 
-MainWindow::MainWindow(Program& program, RandomSource& random)
+MainWindow::MainWindow()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      program_(program),
-      ranking_(program),
-      form_(program.state, MainFormParts{*this, *this, timer_, *this, random, *this, ranking_, *this,
-                                         program.programDir}) {
+                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
+  setObjectName(QStringLiteral("MainForm"));
   vaxtorin::SetCaption(this, QString::fromUtf8(kMainCaption));
   setFont(GameFont());
   setFixedSize(kClientWidth, kClientHeight);
-  setFocusPolicy(Qt::ClickFocus);
-
-  tim1_.setInterval(kRepaintDelayMs);
-  connect(&tim1_, &QTimer::timeout, this, [this] { Guarded([this] { form_.Tim1Timer(); }); });
+  // Keys reach the window only while it has the focus itself, and a click on the start panel's
+  // empty space leaves the focus where it is.
+  setFocusPolicy(Qt::NoFocus);
 
   BuildPopupMenu();
 
-  // Created first so that the bottom row of cells, created next, covers its top pixel row.
-  sbTe_ = new QStatusBar(this);
-  sbTe_->setSizeGripEnabled(false);
-  sbTe_->setGeometry(0, 200, kClientWidth, 19);
-  movePanel_ = new QLabel(sbTe_);
+  // Made first so that the bottom row of cells, made next, covers its top pixel row.
+  auto* sbTe = new QStatusBar(this);
+  sbTe->setObjectName(QStringLiteral("sbTe"));
+  sbTe->setSizeGripEnabled(false);
+  sbTe->setGeometry(0, 200, kClientWidth, 19);
+  movePanel_ = new QLabel(sbTe);
+  movePanel_->setObjectName(QStringLiteral("Panel0"));
   movePanel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  sbTe_->addWidget(movePanel_, 1);
+  movePanel_->setContentsMargins(kMoveTextMargin, 0, kMoveTextMargin, 0);
+  sbTe->addWidget(movePanel_, 1);
 
   for (int cell = 1; cell <= kCellCount; ++cell) {
     auto* panel = new CellPanel(cell, popupMenu_, this);
+    panel->setObjectName(QStringLiteral("Panel%1").arg(cell));
     const int row = (cell - 1) / kBoardWidth;
     const int column = (cell - 1) % kBoardWidth;
     panel->setGeometry(kCellPitch * column, kCellPitch * row, kCellSize, kCellSize);
     panel->SetColour(ToQColor(kUnlitColour));
-    connect(panel, &CellPanel::clicked, this, [this](int n) { Guarded([this, n] { form_.PanelClick(n); }); });
     cells_[static_cast<std::size_t>(cell - 1)] = panel;
   }
 
   BuildStartPanel();
-  // An error here is shown and the window is made all the same.
-  Guarded([this] { form_.FormCreate(); });
 }
 
 MainWindow::~MainWindow() = default;
 
 void MainWindow::BuildStartPanel() {
   newPanel_ = new QFrame(this);
+  newPanel_->setObjectName(QStringLiteral("NewPanel"));
   newPanel_->setFrameStyle(QFrame::Panel | QFrame::Raised);
   newPanel_->setGeometry(0, 0, kClientWidth, kClientHeight);
   newPanel_->setAutoFillBackground(true);
@@ -96,16 +122,17 @@ void MainWindow::BuildStartPanel() {
   label1->setGeometry(24, 8, 36, 12);
 
   level_ = new QComboBox(newPanel_);
+  level_->setObjectName(QStringLiteral("Level"));
   level_->setGeometry(24, 24, 153, 20);
   for (int item = 1; item <= 7; ++item) level_->addItem(QStringLiteral("Level %1").arg(item));
   level_->setCurrentIndex(0);
 
-  newGameBtn_ = MakeButton("新規ゲーム開始", {24, 48, 153, 25}, newPanel_);
+  auto* newGameBtn = MakeButton("NewGameBtn", "新規ゲーム開始", {24, 48, 153, 25}, newPanel_);
   MakeBevel({16, 73, 169, 7}, newPanel_);
-  tuduki_ = MakeButton("続きから（ファイルを開く）", {24, 88, 153, 25}, newPanel_);
+  auto* tuduki = MakeButton("Tuduki", "続きから（ファイルを開く）", {24, 88, 153, 25}, newPanel_);
   MakeBevel({16, 113, 169, 7}, newPanel_);
-  showRank_ = MakeButton("ランキングを見る", {24, 128, 153, 25}, newPanel_);
-  showVer_ = MakeButton("バージョン情報", {24, 160, 153, 25}, newPanel_);
+  auto* showRank = MakeButton("ShowRank", "ランキングを見る", {24, 128, 153, 25}, newPanel_);
+  auto* showVer = MakeButton("ShowVer", "バージョン情報", {24, 160, 153, 25}, newPanel_);
 
   auto* label2 = new QLabel(QStringLiteral("© 2026 Vaxtorin Team"), newPanel_);
   label2->setGeometry(24, 200, 153, 12);
@@ -113,52 +140,75 @@ void MainWindow::BuildStartPanel() {
   inactiveCaption.setColor(QPalette::WindowText, ToQColor(FromWindowsColour(0xDBCDBF)));
   label2->setPalette(inactiveCaption);
 
-  setTabOrder(level_, newGameBtn_);
-  setTabOrder(newGameBtn_, tuduki_);
-  setTabOrder(tuduki_, showRank_);
-  setTabOrder(showRank_, showVer_);
+  setTabOrder(level_, newGameBtn);
+  setTabOrder(newGameBtn, tuduki);
+  setTabOrder(tuduki, showRank);
+  setTabOrder(showRank, showVer);
   level_->setFocus();
-
-  connect(newGameBtn_, &QPushButton::clicked, this, [this] { Guarded([this] { form_.NewGameBtnClick(); }); });
-  connect(tuduki_, &QPushButton::clicked, this, [this] { Guarded([this] { form_.TudukiClick(); }); });
-  connect(showRank_, &QPushButton::clicked, this, [this] { Guarded([this] { form_.ShowRankClick(); }); });
-  connect(showVer_, &QPushButton::clicked, this, [this] { Guarded([this] { form_.ShowVerClick(); }); });
 }
 
 void MainWindow::BuildPopupMenu() {
   popupMenu_ = new QMenu(this);
-  auto add = [this](QMenu* menu, const char* caption, void (MainForm::*handler)()) {
+  popupMenu_->setObjectName(QStringLiteral("PopupMenu1"));
+  auto add = [](QMenu* menu, const char* name, const char* caption) {
     QAction* action = menu->addAction(QString::fromUtf8(caption));
-    connect(action, &QAction::triggered, this, [this, handler] { Guarded([this, handler] { (form_.*handler)(); }); });
+    action->setObjectName(QString::fromUtf8(name));
     return action;
   };
-  add(popupMenu_, "新規ゲーム", &MainForm::Pat1Click);
+  add(popupMenu_, "Pat1", "新規ゲーム");
   popupMenu_->addSeparator();
-  add(popupMenu_, "盤面を呼び出し", &MainForm::LoadClick);
-  add(popupMenu_, "盤面に名前を付けて保存", &MainForm::SaveClick);
+  add(popupMenu_, "Load", "盤面を呼び出し");
+  add(popupMenu_, "Save", "盤面に名前を付けて保存");
   popupMenu_->addSeparator();
   QMenu* window1 = popupMenu_->addMenu(QStringLiteral("オプション"));
-  joshi_ = window1->addAction(QStringLiteral("上司対策モード"));
+  window1->setObjectName(QStringLiteral("Window1"));
+  joshi_ = add(window1, "joshi", "上司対策モード");
   joshi_->setCheckable(true);
-  connect(joshi_, &QAction::triggered, this, [this](bool flipped) {
-    // A checkable action flips its own mark before it reports the click; the item must not
-    // check itself, so the flip is undone and the handler decides.
-    joshi_->setChecked(!flipped);
-    Guarded([this] { form_.joshiClick(); });
-  });
   window1->addSeparator();
-  add(window1, "透明化", &MainForm::ClearClick);
-  add(window1, "透明化解除", &MainForm::NonClearClick);
-  add(window1, "透明度変更", &MainForm::ClearValueClick);
+  add(window1, "Clear", "透明化");
+  add(window1, "NonClear", "透明化解除");
+  add(window1, "ClearValue", "透明度変更");
   window1->addSeparator();
-  add(window1, "ステータスバーの右に手を表示", &MainForm::MigiClick);
-  add(window1, "ステータスバーの中央に手を表示", &MainForm::ManakaClick);
-  add(window1, "ステータスバーの左に手を表示", &MainForm::HidariClick);
+  add(window1, "Migi", "ステータスバーの右に手を表示");
+  add(window1, "Manaka", "ステータスバーの中央に手を表示");
+  add(window1, "Hidari", "ステータスバーの左に手を表示");
   popupMenu_->addSeparator();
-  add(popupMenu_, "ランキングを見る", &MainForm::RankClick);
-  add(popupMenu_, "バージョン情報", &MainForm::About1Click);
+  add(popupMenu_, "Rank", "ランキングを見る");
+  add(popupMenu_, "About1", "バージョン情報");
   popupMenu_->addSeparator();
-  add(popupMenu_, "終了", &MainForm::Exit1Click);
+  add(popupMenu_, "Exit1", "終了");
+}
+
+void MainWindow::Bind(MainForm& form) {
+  form_ = &form;
+  for (CellPanel* panel : cells_) {
+    GuardedConnect(panel, &CellPanel::clicked, this, [&form](int cell) { form.PanelClick(cell); });
+  }
+  const std::pair<const char*, void (MainForm::*)()> buttons[] = {
+      {"NewGameBtn", &MainForm::NewGameBtnClick},
+      {"Tuduki", &MainForm::TudukiClick},
+      {"ShowRank", &MainForm::ShowRankClick},
+      {"ShowVer", &MainForm::ShowVerClick}};
+  for (const auto& [name, handler] : buttons) {
+    GuardedConnect(newPanel_->findChild<QPushButton*>(QString::fromUtf8(name)), &QPushButton::clicked, this,
+                   [&form, handler] { (form.*handler)(); });
+  }
+  const std::pair<const char*, void (MainForm::*)()> items[] = {
+      {"Pat1", &MainForm::Pat1Click},       {"Load", &MainForm::LoadClick},
+      {"Save", &MainForm::SaveClick},       {"joshi", &MainForm::joshiClick},
+      {"Clear", &MainForm::ClearClick},     {"NonClear", &MainForm::NonClearClick},
+      {"ClearValue", &MainForm::ClearValueClick}, {"Migi", &MainForm::MigiClick},
+      {"Manaka", &MainForm::ManakaClick},   {"Hidari", &MainForm::HidariClick},
+      {"Rank", &MainForm::RankClick},       {"About1", &MainForm::About1Click},
+      {"Exit1", &MainForm::Exit1Click}};
+  for (const auto& [name, handler] : items) {
+    QAction* action = popupMenu_->findChild<QAction*>(QString::fromUtf8(name));
+    GuardedConnect(action, &QAction::triggered, this, [action, &form, handler] {
+      // A checkable item flips its own mark before it reports the click; the handler decides.
+      if (action->isCheckable()) action->setChecked(!action->isChecked());
+      (form.*handler)();
+    });
+  }
 }
 
 bool MainWindow::StartPanelVisible() const { return !newPanel_->isHidden(); }
@@ -175,8 +225,6 @@ void MainWindow::SetStartPanelVisible(bool visible) {
 
 bool MainWindow::AskYesNo(const std::string& text) { return vaxtorin::AskYesNo(this, text); }
 
-void MainWindow::ShowVersionDialog() { program_.about->exec(); }
-
 int MainWindow::SelectedLevel() const { return level_->currentIndex(); }
 
 void MainWindow::ShowCongratulation(const std::string& text) {
@@ -189,23 +237,6 @@ std::optional<std::string> MainWindow::AskName(const std::string& prompt) {
   return ToUtf8(*name);
 }
 
-namespace {
-
-// The board file dialogs: Qt's own, since a desktop's native dialog may add an extension or check
-// that the file exists.
-std::optional<std::string> ChooseBoardFile(QWidget* owner, const std::string& initialDir, QFileDialog::AcceptMode mode) {
-  QFileDialog dialog(owner, QString(), ToQString(initialDir), QStringLiteral("Vaxtorinファイル(*.vxt)"));
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setAcceptMode(mode);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setDefaultSuffix(QString());
-  dialog.setWindowModality(Qt::ApplicationModal);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return ToUtf8(dialog.selectedFiles().first());
-}
-
-}  // namespace
-
 std::optional<std::string> MainWindow::ChooseFileToOpen(const std::string& initialDir) {
   return ChooseBoardFile(this, initialDir, QFileDialog::AcceptOpen);
 }
@@ -214,18 +245,13 @@ std::optional<std::string> MainWindow::ChooseFileToSave(const std::string& initi
   return ChooseBoardFile(this, initialDir, QFileDialog::AcceptSave);
 }
 
-void RankingOfProgram::SetMovesText(int row, const std::string& text) { program_.rankWin->SetMovesText(row, text); }
-void RankingOfProgram::SetNameText(int row, const std::string& text) { program_.rankWin->SetNameText(row, text); }
-void RankingOfProgram::ShowModal() { program_.rankWin->ShowModal(); }
-bool RankingOfProgram::AskYesNo(const std::string& text) { return program_.rankWin->AskYesNo(text); }
-
-void MainWindow::SetCellColour(int cell, Rgb colour) { cellPanel(cell)->SetColour(ToQColor(colour)); }
+void MainWindow::SetCellColour(int cell, Rgb colour) {
+  cells_[static_cast<std::size_t>(cell - 1)]->SetColour(ToQColor(colour));
+}
 
 void MainWindow::SetMoveText(const std::string& text) { movePanel_->setText(ToQString(text)); }
 
 void MainWindow::SetCaption(const std::string& caption) { vaxtorin::SetCaption(this, ToQString(caption)); }
-
-void MainWindow::ShowGeneratorMarks(const GeneratorMarks& marks) { program_.controlWindow->ShowMarks(marks); }
 
 void MainWindow::SetAlphaBlend(bool on) {
   if (alphaBlend_ == on) return;
@@ -259,14 +285,32 @@ void MainWindow::SetStatusAlignment(MoveCountAlignment alignment) {
   movePanel_->setAlignment(horizontal | Qt::AlignVCenter);
 }
 
+void MainWindow::ShowMainWindowInFront() {
+  show();
+  raise();
+  activateWindow();
+}
+
+void MainWindow::ShowError(const std::string& text) { vaxtorin::ShowError(text); }
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+  // A key a start-panel control has (and ignored) comes here too: only the window's own counts.
+  const QWidget* focused = QApplication::focusWidget();
+  if (form_ && (focused == nullptr || focused == this)) {
+    const KeyPress press = ToKeyPress(*event);
+    Guarded([&] { form_->FormKeyPress(press); });
+  }
+  QWidget::keyPressEvent(event);
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
-  bool canClose = false;
-  Guarded([&] { canClose = form_.FormCloseQuery(); });
+  bool canClose = true;
+  if (form_) Guarded([&] { canClose = form_->FormCloseQuery(); });
   if (!canClose) {
     event->ignore();
     return;
   }
-  Guarded([this] { form_.FormClose(); });
+  if (form_) Guarded([this] { form_->FormClose(); });
   event->accept();
   // The main window's close ends the program, whatever other window is open.
   QCoreApplication::quit();

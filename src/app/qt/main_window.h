@@ -1,74 +1,48 @@
 // The main window: the board's cells, the status bar, the start panel and the cells' popup menu.
 #pragma once
 
-#include <QTimer>
 #include <QWidget>
 #include <array>
 
 #include "app/main_form.h"
 #include "app/main_window_ops.h"
+#include "options/boss_mode.h"
+#include "options/window_options.h"
 #include "puzzle/generator.h"
 #include "puzzle/window_ops.h"
-#include "storage/settings.h"
+#include "storage/ranking.h"
 
 class QAction;
 class QComboBox;
 class QFrame;
 class QLabel;
 class QMenu;
-class QPushButton;
-class QStatusBar;
 
 namespace vaxtorin {
 
 class CellPanel;
-class Program;
-
-// Tim1 on a QTimer.
-class QtOneShotTimer : public OneShotTimer {
- public:
-  explicit QtOneShotTimer(QTimer& timer) : timer_(timer) {}
-  void Stop() override { timer_.stop(); }
-  void SetInterval(int milliseconds) override { timer_.setInterval(milliseconds); }
-  void Start() override { timer_.start(); }
-
- private:
-  QTimer& timer_;
-};
-
-// The ranking window is made after the main window: its operations are reached when used.
-class RankingOfProgram : public RankingView {
- public:
-  explicit RankingOfProgram(Program& program) : program_(program) {}
-  void SetMovesText(int row, const std::string& text) override;
-  void SetNameText(int row, const std::string& text) override;
-  void ShowModal() override;
-  bool AskYesNo(const std::string& text) override;
-
- private:
-  Program& program_;
-};
 
 class MainWindow : public QWidget,
                    public MainWindowOps,
                    public BoardView,
                    public NewGameView,
-                   public SettingsWindow,
-                   public NameQuestion {
+                   public WindowOptions,
+                   public NameQuestion,
+                   public BossModeWindow {
   Q_OBJECT
 
  public:
-  MainWindow(Program& program, RandomSource& random);
+  MainWindow();
   ~MainWindow() override;
 
-  MainForm& form() { return form_; }
+  // Connects the window's events to their handlers.
+  void Bind(MainForm& form);
 
   // MainWindowOps
   bool StartPanelVisible() const override;
   void SetStartPanelVisible(bool visible) override;
   bool AskYesNo(const std::string& text) override;
   void CloseMainWindow() override { close(); }
-  void ShowVersionDialog() override;
   int SelectedLevel() const override;
   std::optional<std::string> ChooseFileToOpen(const std::string& initialDir) override;
   std::optional<std::string> ChooseFileToSave(const std::string& initialDir) override;
@@ -81,8 +55,7 @@ class MainWindow : public QWidget,
   // NewGameView
   void SetCaption(const std::string& caption) override;
   void HideStartPanel() override { SetStartPanelVisible(false); }
-  void ShowGeneratorMarks(const GeneratorMarks& marks) override;
-  // SettingsWindow
+  // WindowOptions
   bool AlphaBlend() const override { return alphaBlend_; }
   void SetAlphaBlend(bool on) override;
   std::uint8_t AlphaBlendValue() const override { return alphaBlendValue_; }
@@ -91,21 +64,13 @@ class MainWindow : public QWidget,
   void SetBossMode(bool on) override;
   MoveCountAlignment StatusAlignment() const override;
   void SetStatusAlignment(MoveCountAlignment alignment) override;
-
-  // The named parts, for the window tests.
-  CellPanel* cellPanel(int cell) const { return cells_[static_cast<std::size_t>(cell - 1)]; }
-  QFrame* newPanel() const { return newPanel_; }
-  QComboBox* levelList() const { return level_; }
-  QPushButton* newGameButton() const { return newGameBtn_; }
-  QPushButton* continueButton() const { return tuduki_; }
-  QPushButton* showRankButton() const { return showRank_; }
-  QPushButton* showVersionButton() const { return showVer_; }
-  QLabel* moveLabel() const { return movePanel_; }
-  QStatusBar* statusBar() const { return sbTe_; }
-  QMenu* popupMenu() const { return popupMenu_; }
-  QTimer& tim1() { return tim1_; }
+  // BossModeWindow
+  void HideMainWindow() override { hide(); }
+  void ShowMainWindowInFront() override;
+  void ShowError(const std::string& text) override;
 
  protected:
+  void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -113,21 +78,11 @@ class MainWindow : public QWidget,
   void BuildPopupMenu();
   void ApplyOpacity();
 
-  Program& program_;
-  QTimer tim1_;
-  QtOneShotTimer timer_{tim1_};
-  RankingOfProgram ranking_;
-  MainForm form_;
-
+  MainForm* form_ = nullptr;
   std::array<CellPanel*, kCellCount> cells_{};
-  QStatusBar* sbTe_ = nullptr;
   QLabel* movePanel_ = nullptr;
   QFrame* newPanel_ = nullptr;
   QComboBox* level_ = nullptr;
-  QPushButton* newGameBtn_ = nullptr;
-  QPushButton* tuduki_ = nullptr;
-  QPushButton* showRank_ = nullptr;
-  QPushButton* showVer_ = nullptr;
   QMenu* popupMenu_ = nullptr;
   QAction* joshi_ = nullptr;
   bool alphaBlend_ = false;

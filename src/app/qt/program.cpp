@@ -1,35 +1,68 @@
-// The program's game state and its five windows.
+// The program's game state, its five windows, and their wiring.
 #include "app/qt/program.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "app/main_form.h"
 #include "app/qt/main_window.h"
+#include "options/boss_mode.h"
 #include "options/qt/about_dialog.h"
 #include "options/qt/toumei_dialog.h"
+#include "options/qt/tray_icon.h"
+#include "options/transparency.h"
 #include "puzzle/qt/control_window.h"
 #include "storage/program_dir.h"
 #include "storage/qt/rank_window.h"
+#include "ui/guarded.h"
 
 namespace vaxtorin {
 
-Program::Program(std::string dir) : programDir(std::move(dir)) {
-  mainForm = std::make_unique<MainWindow>(*this, random);
-  about = std::make_unique<AboutDialog>();
-  rankWin = std::make_unique<RankWindow>(SettingsPath(programDir));
-  toumei = std::make_unique<ToumeiDialog>();
-  controlWindow = std::make_unique<ControlWindow>();
+Program::Program(std::string programDir, ProgramServices services)
+    : programDir_(std::move(programDir)), services_(services) {
+  mainForm_ = std::make_unique<MainWindow>();
+  about_ = std::make_unique<AboutDialog>();
+  rankWin_ = std::make_unique<RankWindow>(SettingsPath(programDir_));
+  toumei_ = std::make_unique<ToumeiDialog>();
+  controlWindow_ = std::make_unique<ControlWindow>();
+  tray_ = std::make_unique<QtTrayIcon>(services_.trayClickTimer, services_.doubleClickMs);
+
+  bossMode_ = std::make_unique<BossMode>(*mainForm_, *mainForm_, *tray_);
+  transparency_ = std::make_unique<Transparency>(*mainForm_, *toumei_);
+  handlers_ = std::make_unique<MainForm>(state_, MainFormParts{.window = *mainForm_,
+                                                               .board = *mainForm_,
+                                                               .timer = services_.repaintTimer,
+                                                               .newGame = *mainForm_,
+                                                               .marks = *controlWindow_,
+                                                               .random = services_.random,
+                                                               .options = *mainForm_,
+                                                               .ranking = *rankWin_,
+                                                               .nameQuestion = *mainForm_,
+                                                               .version = *about_,
+                                                               .bossMode = *bossMode_,
+                                                               .transparency = *transparency_,
+                                                               .programDir = programDir_});
+
+  mainForm_->Bind(*handlers_);
+  services_.repaintTimer.SetTickHandler([this] { handlers_->Tim1Timer(); });
+  toumei_->SetHandlers({.formShow = [this] { transparency_->FormShow(); },
+                        .toumeidoChange = [this](int position) { transparency_->ToumeidoChange(position); }});
+  tray_->SetHandlers({.singleClick = [this] { bossMode_->TrayMouseClick(); },
+                      .areaGone = [this] { bossMode_->TrayAreaGone(); }});
+
+  // Every window exists: the stored options go in place. An error is shown and start-up goes on.
+  Guarded([this] { handlers_->FormCreate(); });
 }
 
 Program::~Program() = default;
 
 void Program::ShowMainWindow() {
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    QRect placed = mainForm->frameGeometry();
+    QRect placed = mainForm_->frameGeometry();
     placed.moveCenter(screen->availableGeometry().center());
-    mainForm->move(placed.topLeft());
+    mainForm_->move(placed.topLeft());
   }
-  mainForm->show();
+  mainForm_->show();
 }
 
 }  // namespace vaxtorin

@@ -1,24 +1,38 @@
-// The program's game state and its five windows, created in a fixed order and kept to the end.
+// The program: its game state, its five windows created in a fixed order and kept to the end, and
+// the wiring of every window to the handlers it drives.
 #pragma once
 
 #include <memory>
 #include <string>
 
-#include "app/qt/clock_random_source.h"
 #include "puzzle/board.h"
+#include "puzzle/generator.h"
+#include "ui/qt_timer.h"
 
 namespace vaxtorin {
 
 class AboutDialog;
+class BossMode;
 class ControlWindow;
+class MainForm;
 class MainWindow;
+class QtTrayIcon;
 class RankWindow;
 class ToumeiDialog;
+class Transparency;
+
+// What the program takes from outside: its timers and its chance.
+struct ProgramServices {
+  TickingTimer& repaintTimer;    // Tim1
+  TickingTimer& trayClickTimer;  // the wait that tells a single click on the icon from a double one
+  int doubleClickMs;
+  RandomSource& random;
+};
 
 class Program {
  public:
   // programDir: the folder of Settings.ini, with its trailing separator.
-  explicit Program(std::string programDir);
+  Program(std::string programDir, ProgramServices services);
   ~Program();
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
@@ -26,14 +40,21 @@ class Program {
   // Shows the main window centred on the desktop, the start panel covering the board.
   void ShowMainWindow();
 
-  const std::string programDir;
-  GameState state;
-  ClockRandomSource random;
-  std::unique_ptr<MainWindow> mainForm;
-  std::unique_ptr<AboutDialog> about;
-  std::unique_ptr<RankWindow> rankWin;
-  std::unique_ptr<ToumeiDialog> toumei;
-  std::unique_ptr<ControlWindow> controlWindow;
+  const GameState& state() const { return state_; }
+
+ private:
+  const std::string programDir_;
+  ProgramServices services_;
+  GameState state_;
+  std::unique_ptr<MainWindow> mainForm_;
+  std::unique_ptr<AboutDialog> about_;
+  std::unique_ptr<RankWindow> rankWin_;
+  std::unique_ptr<ToumeiDialog> toumei_;
+  std::unique_ptr<ControlWindow> controlWindow_;
+  std::unique_ptr<QtTrayIcon> tray_;
+  std::unique_ptr<BossMode> bossMode_;
+  std::unique_ptr<Transparency> transparency_;
+  std::unique_ptr<MainForm> handlers_;
 };
 
 }  // namespace vaxtorin

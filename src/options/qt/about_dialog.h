@@ -3,16 +3,20 @@
 
 #include <QDialog>
 
+#include "options/version_dialog.h"
+
 class QPushButton;
 
 namespace vaxtorin {
 
-class AboutDialog : public QDialog {
+class AboutDialog : public QDialog, public VersionDialog {
   Q_OBJECT
 
  public:
   AboutDialog();
-  QPushButton* closeButton() const { return button1_; }
+
+  // VersionDialog
+  void ShowModal() override { exec(); }
 
  private:
   QPushButton* button1_ = nullptr;

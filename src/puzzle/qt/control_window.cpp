@@ -3,28 +3,32 @@
 
 #include <QLabel>
 
-#include "app/qt/qt_support.h"
+#include "ui/conversions.h"
+#include "ui/window_look.h"
 #include "puzzle/control_labels.h"
 
 namespace vaxtorin {
 
 ControlWindow::ControlWindow()
     : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+  setObjectName(QStringLiteral("ControlWindow"));
   SetCaption(this, QStringLiteral("Control Window for Administrator"));
   setFont(GameFont());
   setFixedSize(329, 122);
   for (int cell = 1; cell <= kCellCount; ++cell) {
     auto* text = new QLabel(ToQString(ControlLabelText(cell, std::nullopt)), this);
+    text->setObjectName(QStringLiteral("Label%1").arg(cell));
     text->move(8 + 64 * ((cell - 1) % kBoardWidth), 8 + 24 * ((cell - 1) / kBoardWidth));
     text->adjustSize();
     labels_[static_cast<std::size_t>(cell - 1)] = text;
   }
 }
 
-void ControlWindow::ShowMarks(const GeneratorMarks& marks) {
+void ControlWindow::ShowGeneratorMarks(const GeneratorMarks& marks) {
   for (int cell = 1; cell <= kCellCount; ++cell) {
-    label(cell)->setText(ToQString(ControlLabelText(cell, marks)));
-    label(cell)->adjustSize();
+    QLabel* text = labels_[static_cast<std::size_t>(cell - 1)];
+    text->setText(ToQString(ControlLabelText(cell, marks)));
+    text->adjustSize();
   }
 }
 

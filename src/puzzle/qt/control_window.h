@@ -4,19 +4,20 @@
 #include <QWidget>
 #include <array>
 
-#include "puzzle/board.h"
+#include "puzzle/generator.h"
 
 class QLabel;
 
 namespace vaxtorin {
 
-class ControlWindow : public QWidget {
+class ControlWindow : public QWidget, public GeneratorMarksView {
   Q_OBJECT
 
  public:
   ControlWindow();
-  void ShowMarks(const GeneratorMarks& marks);
-  QLabel* label(int cell) const { return labels_[static_cast<std::size_t>(cell - 1)]; }
+
+  // GeneratorMarksView
+  void ShowGeneratorMarks(const GeneratorMarks& marks) override;
 
  private:
   std::array<QLabel*, kCellCount> labels_{};

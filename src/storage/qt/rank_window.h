@@ -27,18 +27,11 @@ class RankWindow : public QDialog, public RankingView {
   void ClearClick();
   void CloseBtnClick() { close(); }
 
-  QLabel* levelLabel(int row) const { return levels_[static_cast<std::size_t>(row - 1)]; }
-  QLabel* nameLabel(int row) const { return names_[static_cast<std::size_t>(row - 1)]; }
-  QLabel* movesLabel(int row) const { return moves_[static_cast<std::size_t>(row - 1)]; }
-  QPushButton* clearButton() const { return clear_; }
-  QPushButton* closeButton() const { return closeBtn_; }
-
  protected:
   void showEvent(QShowEvent* event) override;
 
  private:
   std::string settingsPath_;
-  std::array<QLabel*, kRankingRows> levels_{};
   std::array<QLabel*, kRankingRows> names_{};
   std::array<QLabel*, kRankingRows> moves_{};
   QPushButton* clear_ = nullptr;

@@ -1,7 +1,9 @@
 // The application's error handler.
-#include "app/qt/error_handler.h"
+#include "ui/guarded.h"
 
-#include "app/qt/qt_support.h"
+#include <QMessageBox>
+
+#include "ui/message_boxes.h"
 
 namespace vaxtorin {
 

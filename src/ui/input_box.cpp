@@ -1,5 +1,5 @@
 // A one-line input box.
-#include "app/qt/input_box.h"
+#include "ui/input_box.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -7,7 +7,7 @@
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
-#include "app/qt/qt_support.h"
+#include "ui/window_look.h"
 
 namespace vaxtorin {
 
@@ -19,6 +19,7 @@ InputBox::InputBox(const QString& caption, const QString& prompt, int maxLength,
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(new QLabel(prompt, this));
   field_ = new QLineEdit(this);
+  field_->setObjectName(QStringLiteral("Field"));
   field_->setMaxLength(maxLength);
   field_->setEchoMode(echo);
   field_->setMinimumWidth(240);
@@ -31,7 +32,9 @@ InputBox::InputBox(const QString& caption, const QString& prompt, int maxLength,
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   ok_ = new QPushButton(QStringLiteral("OK"), this);
+  ok_->setObjectName(QStringLiteral("OK"));
   cancel_ = new QPushButton(QStringLiteral("キャンセル"), this);
+  cancel_->setObjectName(QStringLiteral("Cancel"));
   ok_->setDefault(true);
   buttons->addWidget(ok_);
   buttons->addWidget(cancel_);
@@ -46,7 +49,7 @@ std::optional<QString> InputBox::Ask(const QString& caption, const QString& prom
                                      QLineEdit::EchoMode echo) {
   InputBox box(caption, prompt, maxLength, echo);
   if (box.exec() != QDialog::Accepted) return std::nullopt;
-  return box.field()->text();
+  return box.field_->text();
 }
 
 }  // namespace vaxtorin

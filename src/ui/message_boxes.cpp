@@ -1,23 +1,10 @@
-// Small bridges between the program's plain types and Qt.
-#include "app/qt/qt_support.h"
+// The program's two kinds of message box.
+#include "ui/message_boxes.h"
 
-#include <QMessageBox>
-#include <QWidget>
+#include "ui/conversions.h"
+#include "ui/window_look.h"
 
 namespace vaxtorin {
-
-QFont GameFont(int pixelHeight) {
-  QFont font;
-  font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic")});
-  font.setPixelSize(pixelHeight);
-  return font;
-}
-
-void SetCaption(QWidget* window, const QString& caption) {
-  window->setWindowTitle(caption.isEmpty() ? QStringLiteral(" ") : caption);
-}
-
-QString DisplayText(const std::string& utf8) { return ToQString(utf8).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
 
 void ShowApplicationMessage(QMessageBox::Icon icon, const QString& caption, const std::string& text) {
   QMessageBox box(icon, QString(), DisplayText(text), QMessageBox::Ok);

@@ -20,10 +20,6 @@ class InputBox : public QDialog {
   static std::optional<QString> Ask(const QString& caption, const QString& prompt, int maxLength,
                                     QLineEdit::EchoMode echo = QLineEdit::Normal);
 
-  QLineEdit* field() const { return field_; }
-  QPushButton* okButton() const { return ok_; }
-  QPushButton* cancelButton() const { return cancel_; }
-
  private:
   QLineEdit* field_ = nullptr;
   QPushButton* ok_ = nullptr;

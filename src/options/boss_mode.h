@@ -1,0 +1,78 @@
+// Boss mode: a typed character hides the main window behind a notification-area icon, and a single
+// click on the icon brings it back.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "options/key_press.h"
+#include "options/window_options.h"
+#include "puzzle/window_ops.h"
+
+namespace vaxtorin {
+
+inline constexpr const char* kTrayTip = "Vaxtorin";
+inline constexpr const char* kTrayIconError = "タスクトレイにアイコンを登録できません。";
+
+// The program's icon in the desktop's notification area.
+class TrayIcon {
+ public:
+  virtual ~TrayIcon() = default;
+  // Adds the icon; false when there is no notification area to take it.
+  virtual bool Show() = 0;
+  virtual void Hide() = 0;
+};
+
+// What boss mode does to the main window.
+class BossModeWindow {
+ public:
+  virtual ~BossModeWindow() = default;
+  virtual void HideMainWindow() = 0;
+  // Shows the main window and brings it to the front.
+  virtual void ShowMainWindowInFront() = 0;
+  // The application's error handler.
+  virtual void ShowError(const std::string& text) = 0;
+};
+
+class BossMode {
+ public:
+  BossMode(WindowOptions& options, BossModeWindow& window, TrayIcon& tray)
+      : options_(options), window_(window), tray_(tray) {}
+
+  // The menu item: the check mark flips.
+  void joshiClick() { options_.SetBossMode(!options_.BossMode()); }
+  // A key that reached the main window itself: with the flag on, a typed character shows the icon
+  // and then, once it is there, hides the window.
+  void FormKeyPress(const KeyPress& press);
+  // A single click on the icon, with any button.
+  void TrayMouseClick();
+  // The notification area went away while the icon stood in it: the window must not stay lost.
+  void TrayAreaGone();
+
+ private:
+  WindowOptions& options_;
+  BossModeWindow& window_;
+  TrayIcon& tray_;
+  bool hidden_ = false;
+};
+
+// Tells single clicks on the icon from double clicks: a click counts as single once the desktop's
+// double-click interval has passed after its release with no second click; the second click of a
+// double click cancels both.
+class TrayClicks {
+ public:
+  TrayClicks(OneShotTimer& timer, int doubleClickMs, std::function<void()> singleClick)
+      : timer_(timer), doubleClickMs_(doubleClickMs), singleClick_(std::move(singleClick)) {}
+
+  void ButtonReleased();
+  // The timer's tick.
+  void IntervalPassed();
+
+ private:
+  OneShotTimer& timer_;
+  int doubleClickMs_;
+  std::function<void()> singleClick_;
+  bool waiting_ = false;
+};
+
+}  // namespace vaxtorin

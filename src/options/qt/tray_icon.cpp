@@ -1,0 +1,80 @@
+// The program's icon in the desktop's notification area.
+#include "options/qt/tray_icon.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QSystemTrayIcon>
+#include <QTimer>
+#include <QWidget>
+
+#include "ui/conversions.h"
+#include "ui/guarded.h"
+#include "ui/window_look.h"
+
+namespace vaxtorin {
+namespace {
+
+// Qt's window for an icon in an XEmbed notification area.
+bool IsXembedIconWindow(const QObject* object) {
+  return object->isWidgetType() && object->objectName() == QLatin1String("QSystemTrayIconSys");
+}
+
+bool XembedIconWindowExists() {
+  const QWidgetList windows = QApplication::topLevelWidgets();
+  return std::any_of(windows.begin(), windows.end(), [](const QWidget* w) { return IsXembedIconWindow(w); });
+}
+
+}  // namespace
+
+QtTrayIcon::QtTrayIcon(TickingTimer& clickTimer, int doubleClickMs)
+    : clickTimer_(clickTimer), clicks_(clickTimer, doubleClickMs, [this] { Click(); }) {
+  clickTimer_.SetTickHandler([this] { clicks_.IntervalPassed(); });
+}
+
+QtTrayIcon::~QtTrayIcon() {
+  if (shown_) qApp->removeEventFilter(this);
+}
+
+bool QtTrayIcon::Show() {
+  if (shown_) return true;
+  if (!QSystemTrayIcon::isSystemTrayAvailable()) return false;
+  if (!icon_) {
+    icon_ = std::make_unique<QSystemTrayIcon>(ProgramIcon());
+    icon_->setToolTip(ToQString(kTrayTip));
+    GuardedConnect(icon_.get(), &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason) {
+      // An XEmbed icon reports presses here, and its clicks through the filter below.
+      if (!XembedIconWindowExists()) Click();
+    });
+  }
+  qApp->installEventFilter(this);
+  icon_->show();
+  shown_ = true;
+  return true;
+}
+
+void QtTrayIcon::Hide() {
+  if (!shown_) return;
+  shown_ = false;
+  qApp->removeEventFilter(this);
+  icon_->hide();
+}
+
+void QtTrayIcon::Click() {
+  if (shown_ && handlers_.singleClick) handlers_.singleClick();
+}
+
+bool QtTrayIcon::eventFilter(QObject* watched, QEvent* event) {
+  if (IsXembedIconWindow(watched)) {
+    if (event->type() == QEvent::MouseButtonRelease) {
+      Guarded([this] { clicks_.ButtonReleased(); });
+    } else if (event->type() == QEvent::Hide) {
+      // Qt hides its window when the notification area goes away (and shows it again in a new one).
+      QTimer::singleShot(0, this, [this] {
+        if (shown_ && !QSystemTrayIcon::isSystemTrayAvailable() && handlers_.areaGone) Guarded(handlers_.areaGone);
+      });
+    }
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+}  // namespace vaxtorin

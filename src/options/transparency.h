@@ -1,0 +1,41 @@
+// Transparency: the main window's opacity switched on and off, and its level set with a slider.
+#pragma once
+
+#include "options/window_options.h"
+
+namespace vaxtorin {
+
+// The slider's range: the dialog sets levels from 5 (most see-through) to 255 (opaque).
+inline constexpr int kSliderMinimum = 5;
+inline constexpr int kSliderMaximum = 255;
+
+// The transparency dialog.
+class TransparencyDialog {
+ public:
+  virtual ~TransparencyDialog() = default;
+  // Returns when the dialog is closed.
+  virtual void ShowModal() = 0;
+  // Moves the slider, clamped to its range; a move that changes its position raises its change
+  // event (ToumeidoChange) as any move does.
+  virtual void SetSliderPosition(int position) = 0;
+};
+
+class Transparency {
+ public:
+  Transparency(WindowOptions& options, TransparencyDialog& dialog) : options_(options), dialog_(dialog) {}
+
+  void ClearClick() { options_.SetAlphaBlend(true); }
+  void NonClearClick() { options_.SetAlphaBlend(false); }
+  void ClearValueClick() { dialog_.ShowModal(); }
+  // The dialog opens: the slider takes the window's level (a level below 5 becomes 5 through the
+  // change event).
+  void FormShow() { dialog_.SetSliderPosition(options_.AlphaBlendValue()); }
+  // Every move of the slider sets the level at once.
+  void ToumeidoChange(int position);
+
+ private:
+  WindowOptions& options_;
+  TransparencyDialog& dialog_;
+};
+
+}  // namespace vaxtorin

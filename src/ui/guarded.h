@@ -1,0 +1,40 @@
+// The application's error handler: every handler a window event starts runs through Guarded(), and
+// GuardedConnect() connects a signal to a handler that way.
+#pragma once
+
+#include <QObject>
+#include <exception>
+#include <string>
+#include <type_traits>
+#include <utility>
+
+namespace vaxtorin {
+
+// Shows an error's text in a message box; the program goes on.
+void ShowError(const std::string& message);
+
+// Runs one event handler; an error it raises is shown and the event ends there.
+template <typename Handler>
+void Guarded(Handler&& handler) noexcept {
+  try {
+    std::forward<Handler>(handler)();
+  } catch (const std::exception& error) {
+    ShowError(error.what());
+  } catch (...) {
+    ShowError("予期しないエラーが発生しました");
+  }
+}
+
+// Connects `signal` of `sender` to `handler`, run through Guarded() while `context` lives. The
+// handler takes the signal's arguments, or none.
+template <typename Sender, typename Signal, typename Handler>
+QMetaObject::Connection GuardedConnect(Sender* sender, Signal signal, const QObject* context, Handler handler) {
+  return QObject::connect(sender, signal, context, [handler = std::move(handler)](auto... arguments) {
+    Guarded([&] {
+      if constexpr (std::is_invocable_v<Handler&, decltype(arguments)...>) handler(arguments...);
+      else handler();
+    });
+  });
+}
+
+}  // namespace vaxtorin

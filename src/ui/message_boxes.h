@@ -1,0 +1,18 @@
+// The program's two kinds of message box: its own, and Yes/No questions owned by a window.
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+#include <string>
+
+class QWidget;
+
+namespace vaxtorin {
+
+// The application's own message box: one OK button, every window of the program blocked while it is open.
+void ShowApplicationMessage(QMessageBox::Icon icon, const QString& caption, const std::string& text);
+
+// A Yes/No question with a question icon and a blank title, modal to `owner` only; true on Yes.
+bool AskYesNo(QWidget* owner, const std::string& text);
+
+}  // namespace vaxtorin

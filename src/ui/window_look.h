@@ -1,0 +1,22 @@
+// What every window of the program shares: the font, captions alone in the title bar, the icon.
+#pragma once
+
+#include <QFont>
+#include <QIcon>
+#include <QString>
+
+class QWidget;
+
+namespace vaxtorin {
+
+// The program's font at a pixel height, with the metric-compatible fallback of Linux desktops.
+QFont GameFont(int pixelHeight = 12);
+
+// Every window and box of the program shows its caption alone. For a blank caption the window
+// system would put the program's name in the title bar, so a blank caption is one space.
+void SetCaption(QWidget* window, const QString& caption);
+
+// The program's icon: a small board of lit and unlit cells.
+QIcon ProgramIcon();
+
+}  // namespace vaxtorin

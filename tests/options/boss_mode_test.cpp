@@ -1,0 +1,131 @@
+// Boss mode's rules: which keys type a character, hiding to the icon and back, and telling single
+// clicks on the icon from double clicks.
+#include "options/boss_mode.h"
+
+#include <gtest/gtest.h>
+
+#include "fakes.h"
+
+namespace vaxtorin {
+namespace {
+
+using namespace vaxtorin::testing;
+
+TEST(TypesCharacter, KeysThatTypeACharacterAndKeysThatTypeNone) {
+  struct Case {
+    const char* name;
+    KeyPress press;
+    bool types;
+  };
+  const Case cases[] = {
+      {"a letter", {'A', false, "a"}, true},
+      {"a digit", {'7', false, "7"}, true},
+      {"punctuation", {0, false, "!"}, true},
+      {"space", {0, false, " "}, true},
+      {"a kana through an input method", {0, false, "あ"}, true},
+      {"Enter", {kKeyEnter, false, "\r"}, true},
+      {"Escape", {kKeyEscape, false, "\x1b"}, true},
+      {"Backspace", {kKeyBackspace, false, "\b"}, true},
+      {"Ctrl+K, with its control character", {'K', true, "\x0b"}, true},
+      {"Ctrl+K, with no text", {'K', true, ""}, true},
+      {"Shift alone", {0, false, ""}, false},
+      {"Ctrl alone", {0, true, ""}, false},
+      {"F5", {0, false, ""}, false},
+      {"an arrow", {0, false, ""}, false},
+      {"Delete", {0, false, "\x7f"}, false},
+      {"Ctrl+5", {'5', true, ""}, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(TypesCharacter(c.press), c.types) << c.name;
+}
+
+class BossModeTest : public ::testing::Test {
+ protected:
+  BossModeTest() { window.iconShownBy = &tray.iconShown; }
+  FakeWindowOptions options;
+  FakeBossModeWindow window;
+  FakeTrayIcon tray;
+  BossMode boss{options, window, tray};
+  const KeyPress letter{'A', false, "a"};
+};
+
+TEST_F(BossModeTest, TheMenuItemFlipsTheCheckMarkAndOnlyThenATypedCharacterHides) {
+  boss.FormKeyPress(letter);
+  EXPECT_TRUE(window.visible);
+  EXPECT_EQ(tray.showCalls, 0);
+
+  boss.joshiClick();
+  EXPECT_TRUE(options.bossMode);
+  boss.FormKeyPress({0, false, ""});  // Shift alone
+  EXPECT_TRUE(window.visible);
+  boss.FormKeyPress(letter);
+  EXPECT_FALSE(window.visible);
+  EXPECT_TRUE(tray.iconShown);
+  EXPECT_EQ(window.events, std::vector<std::string>{"hide (icon there)"});
+
+  boss.joshiClick();
+  boss.joshiClick();
+  EXPECT_TRUE(options.bossMode);  // twice: as it was
+}
+
+TEST_F(BossModeTest, AClickOnTheIconShowsTheWindowInFrontThenRemovesTheIcon) {
+  options.bossMode = true;
+  boss.FormKeyPress(letter);
+  boss.TrayMouseClick();
+  EXPECT_TRUE(window.visible);
+  EXPECT_FALSE(tray.iconShown);
+  EXPECT_EQ(window.events, (std::vector<std::string>{"hide (icon there)", "show in front"}));
+}
+
+TEST_F(BossModeTest, WithoutANotificationAreaTheErrorIsShownTheWindowStaysAndTheNextKeyTriesAgain) {
+  options.bossMode = true;
+  tray.areaPresent = false;
+  boss.FormKeyPress(letter);
+  EXPECT_TRUE(window.visible);
+  EXPECT_FALSE(tray.iconShown);
+  EXPECT_EQ(window.errors, std::vector<std::string>{"タスクトレイにアイコンを登録できません。"});
+
+  tray.areaPresent = true;
+  boss.FormKeyPress(letter);
+  EXPECT_EQ(tray.showCalls, 2);
+  EXPECT_FALSE(window.visible);
+  EXPECT_EQ(window.errors.size(), 1U);
+}
+
+TEST_F(BossModeTest, TheAreaGoingAwayBringsAHiddenWindowBackAndLeavesAShownOneAlone) {
+  options.bossMode = true;
+  boss.TrayAreaGone();
+  EXPECT_TRUE(window.events.empty());
+  boss.FormKeyPress(letter);
+  boss.TrayAreaGone();
+  EXPECT_TRUE(window.visible);
+  EXPECT_EQ(window.events.back(), "show in front");
+  boss.TrayAreaGone();
+  EXPECT_EQ(window.events.size(), 2U);
+}
+
+TEST(TrayClicks, ASingleClickCountsOnceTheIntervalHasPassedAndADoubleClickNever) {
+  FakeTimer timer;
+  int singles = 0;
+  TrayClicks clicks(timer, 400, [&] { ++singles; });
+  timer.onTick = [&] { clicks.IntervalPassed(); };
+
+  clicks.ButtonReleased();  // a single click, any button
+  timer.Advance(399);
+  EXPECT_EQ(singles, 0);
+  timer.Advance(1);
+  EXPECT_EQ(singles, 1);
+
+  clicks.ButtonReleased();  // a double click
+  timer.Advance(150);
+  clicks.ButtonReleased();
+  timer.Advance(2000);
+  EXPECT_EQ(singles, 1);
+
+  clicks.ButtonReleased();  // a later single click
+  timer.Advance(400);
+  EXPECT_EQ(singles, 2);
+  EXPECT_FALSE(timer.running);
+}
+
+}  // namespace
+}  // namespace vaxtorin

@@ -1,0 +1,206 @@
+// The window options through the real widgets: boss mode's keys and focus, the transparency
+// dialog, the move count's place, and all of them across two runs.
+#include <QLabel>
+#include <QMenu>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <fstream>
+#include <memory>
+
+#include "modal_helpers.h"
+#include "program_fixture.h"
+#include "storage/scramble.h"
+
+using namespace vaxtorin;
+using namespace vaxtorin::testing;
+
+namespace {
+
+QByteArray Scrambled(QByteArray bytes) {
+  ScrambleBytes(bytes.data(), static_cast<std::size_t>(bytes.size()));
+  return bytes;
+}
+
+QByteArray ReadPlain(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? Scrambled(file.readAll()) : QByteArray("(none)");
+}
+
+void WritePlain(const QString& path, const QByteArray& plain) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(Scrambled(plain));
+}
+
+Qt::Alignment Horizontal(const QLabel* label) { return label->alignment() & Qt::AlignHorizontal_Mask; }
+
+}  // namespace
+
+class OptionsWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  RunningProgram running_;
+
+  // Opens the transparency dialog from the menu, runs `act` on it, and closes it.
+  void WithTransparencyDialog(const std::function<void(QWidget*)>& act) {
+    ModalAnswer answer([&](QWidget* dialog) {
+      act(dialog);
+      dialog->close();
+    });
+    running_.menuItem("ClearValue")->trigger();
+    QVERIFY(answer.seen());
+  }
+
+ private slots:
+  void cleanup() { running_.Stop(); }
+
+  void theOptionsComeBackAcrossRuns() {
+    QTemporaryDir dir;
+    QVERIFY(running_.Start(dir.path()));
+    QCOMPARE(Horizontal(running_.moveLabel()), Qt::AlignLeft);  // no settings file: left
+    QVERIFY(!running_.menuItem("joshi")->isChecked());
+    QCOMPARE(running_.window()->windowOpacity(), 1.0);
+    QVERIFY(!QFile::exists(dir.filePath("Settings.ini")));
+
+    running_.menuItem("Migi")->trigger();
+    running_.menuItem("joshi")->trigger();
+    QVERIFY(running_.menuItem("joshi")->isChecked());
+    running_.menuItem("Clear")->trigger();
+    WithTransparencyDialog([](QWidget* dialog) { Child<QScrollBar>(dialog, "Toumeido")->setValue(120); });
+    QCOMPARE(running_.window()->windowOpacity(), 120 / 255.0);
+    QVERIFY(running_.window()->close());
+    running_.Stop();
+    QCOMPARE(ReadPlain(dir.filePath("Settings.ini")),
+             QByteArray("[Vaxtorin]\r\nAlpha=1\r\nAlphaBlend=120\r\njoshi=1\r\nStatus=2\r\n"));
+
+    QVERIFY(running_.Start(dir.path()));
+    QCOMPARE(Horizontal(running_.moveLabel()), Qt::AlignRight);
+    QVERIFY(running_.menuItem("joshi")->isChecked());
+    QCOMPARE(running_.window()->windowOpacity(), 120 / 255.0);
+  }
+
+  void aSettingsFileThatCannotBeWrittenIsReportedAtClose() {
+    QTemporaryDir dir;
+    // A "folder" that is a file: no one, root included, can write below it.
+    const QString blocked = dir.filePath("file");
+    std::ofstream(blocked.toStdString()) << "x";
+    QVERIFY(running_.Start(blocked));
+    auto shown = AnswerNextBox(QMessageBox::Ok);
+    QVERIFY(running_.window()->close());
+    QVERIFY(shown.seen());
+    QCOMPARE(shown.text(), blocked + "/Settings.ini に書き込めません");
+    QCOMPARE(shown.icon(), QMessageBox::Critical);
+  }
+
+  void theTransparencyDialogIsLaidOutAndItsSliderSetsTheLevel() {
+    QTemporaryDir dir;
+    WritePlain(dir.filePath("Settings.ini"), "[Vaxtorin]\r\nAlpha=1\r\nAlphaBlend=3\r\n");
+    QVERIFY(running_.Start(dir.path()));
+    QCOMPARE(running_.window()->windowOpacity(), 3 / 255.0);  // as stored, until the dialog opens
+
+    QStringList labels;
+    WithTransparencyDialog([&](QWidget* dialog) {
+      QCOMPARE(dialog->windowTitle(), QStringLiteral("透明度変更"));
+      QCOMPARE(dialog->size(), QSize(233, 34));
+      QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
+      QVERIFY(dialog->windowFlags() & Qt::WindowStaysOnTopHint);
+      QVERIFY(!(dialog->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+      QVERIFY(dialog->findChildren<QPushButton*>().isEmpty());  // no OK, no Cancel
+      for (const QLabel* label : dialog->findChildren<QLabel*>()) labels << label->text();
+      auto* slider = Child<QScrollBar>(dialog, "Toumeido");
+      QCOMPARE(slider->geometry().x(), 32);
+      QCOMPARE(slider->geometry().size(), QSize(169, 16));
+      QCOMPARE(QApplication::focusWidget(), slider);
+      QCOMPARE(slider->value(), 5);  // a level of 3 becomes 5 as the dialog opens
+      QCOMPARE(running_.window()->windowOpacity(), 5 / 255.0);
+      QTest::keyClick(slider, Qt::Key_End);
+      QCOMPARE(running_.window()->windowOpacity(), 1.0);
+      QTest::keyClick(slider, Qt::Key_Home);
+      QTest::keyClick(slider, Qt::Key_Right);
+      QTest::keyClick(slider, Qt::Key_Right);
+      QTest::keyClick(slider, Qt::Key_PageDown);
+      QTest::keyClick(slider, Qt::Key_PageUp);
+      QTest::keyClick(slider, Qt::Key_PageUp);
+      QCOMPARE(slider->value(), 8);  // steps of one
+      QCOMPARE(running_.window()->windowOpacity(), 8 / 255.0);
+    });
+    labels.sort();
+    QCOMPARE(labels, (QStringList{"濃く", "薄く"}));
+    running_.menuItem("NonClear")->trigger();
+    QCOMPARE(running_.window()->windowOpacity(), 1.0);
+    WithTransparencyDialog([](QWidget* dialog) { Child<QScrollBar>(dialog, "Toumeido")->setValue(80); });
+    QCOMPARE(running_.window()->windowOpacity(), 1.0);  // off: the level waits
+    running_.menuItem("Clear")->trigger();
+    QCOMPARE(running_.window()->windowOpacity(), 80 / 255.0);
+  }
+
+  void theMoveCountStandsWhereChosenClearOfTheBarsEnds() {
+    QVERIFY(running_.Start());
+    QLabel* count = running_.moveLabel();
+    QVERIFY(count->width() >= running_.statusBar()->width() - 10);  // one section across the bar
+    QVERIFY(count->contentsMargins().left() >= 2 && count->contentsMargins().right() >= 2);
+    const std::pair<const char*, Qt::Alignment> items[] = {
+        {"Migi", Qt::AlignRight}, {"Manaka", Qt::AlignHCenter}, {"Hidari", Qt::AlignLeft}, {"Hidari", Qt::AlignLeft}};
+    for (const auto& [item, alignment] : items) {
+      running_.menuItem(item)->trigger();
+      QCOMPARE(Horizontal(count), alignment);
+    }
+    QTest::mouseClick(running_.newGameButton(), Qt::LeftButton);
+    QCOMPARE(count->text(), QStringLiteral("0手目"));
+    QCOMPARE(Horizontal(count), Qt::AlignLeft);
+  }
+
+  // Which keys start boss mode (here, with no notification area, its error), by where the focus is.
+  void bossModeActsOnTypedCharactersThatReachTheWindowItself() {
+    QVERIFY(running_.Start());
+    enum class Focus { Window, LevelList, Button, AfterClickOnEmptyPanel };
+    struct Case {
+      const char* name;
+      bool flag;
+      Focus focus;
+      Qt::Key key;
+      Qt::KeyboardModifiers modifiers;
+      bool acts;
+    };
+    const Case cases[] = {
+        {"flag off, a letter", false, Focus::Window, Qt::Key_A, {}, false},
+        {"a letter", true, Focus::Window, Qt::Key_A, {}, true},
+        {"Escape", true, Focus::Window, Qt::Key_Escape, {}, true},
+        {"Ctrl+K", true, Focus::Window, Qt::Key_K, Qt::ControlModifier, true},
+        {"Shift alone", true, Focus::Window, Qt::Key_Shift, Qt::ShiftModifier, false},
+        {"Ctrl alone", true, Focus::Window, Qt::Key_Control, Qt::ControlModifier, false},
+        {"F5", true, Focus::Window, Qt::Key_F5, {}, false},
+        {"an arrow", true, Focus::Window, Qt::Key_Left, {}, false},
+        {"a letter on the level list", true, Focus::LevelList, Qt::Key_A, {}, false},
+        {"a letter on a start-panel button", true, Focus::Button, Qt::Key_A, {}, false},
+        {"a letter after a click on the panel's empty space", true, Focus::AfterClickOnEmptyPanel, Qt::Key_A, {}, false},
+    };
+    for (const Case& c : cases) {
+      running_.menuItem("joshi")->setChecked(c.flag);
+      running_.window()->activateWindow();  // back from the last case's error box
+      QVERIFY(QTest::qWaitForWindowActive(running_.window()));
+      switch (c.focus) {
+        case Focus::Window: running_.window()->setFocus(); break;
+        case Focus::LevelList: running_.levelList()->setFocus(); break;
+        case Focus::Button: running_.newGameButton()->setFocus(); break;
+        case Focus::AfterClickOnEmptyPanel:
+          running_.levelList()->setFocus();
+          QTest::mouseClick(running_.newPanel(), Qt::LeftButton, {}, QPoint(190, 190));
+          break;
+      }
+      QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : running_.window();
+      auto error = AnswerNextBox(QMessageBox::Ok);
+      QTest::keyClick(target, c.key, c.modifiers);
+      QTest::qWait(30);
+      QVERIFY2(error.seen() == c.acts, c.name);
+      if (c.acts) QCOMPARE(error.text(), QStringLiteral("タスクトレイにアイコンを登録できません。"));
+      QVERIFY2(running_.window()->isVisible(), c.name);  // no notification area: the window stays
+      if (c.focus == Focus::AfterClickOnEmptyPanel) QCOMPARE(QApplication::focusWidget(), running_.levelList());
+    }
+  }
+};
+
+QTEST_MAIN(OptionsWindowTest)
+#include "options_window_test.moc"
