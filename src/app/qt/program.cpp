@@ -20,30 +20,30 @@ namespace vaxtorin {
 
 Program::Program(std::string programDir, ProgramServices services)
     : programDir_(std::move(programDir)), services_(services) {
-  mainForm_ = std::make_unique<MainWindow>();
+  mainWindow_ = std::make_unique<MainWindow>();
   about_ = std::make_unique<AboutDialog>();
   rankWin_ = std::make_unique<RankWindow>(SettingsPath(programDir_));
   toumei_ = std::make_unique<ToumeiDialog>();
   controlWindow_ = std::make_unique<ControlWindow>();
   tray_ = std::make_unique<QtTrayIcon>(services_.trayClickTimer, services_.doubleClickMs);
 
-  bossMode_ = std::make_unique<BossMode>(*mainForm_, *mainForm_, *tray_);
-  transparency_ = std::make_unique<Transparency>(*mainForm_, *toumei_);
-  handlers_ = std::make_unique<MainForm>(state_, MainFormParts{.window = *mainForm_,
-                                                               .board = *mainForm_,
+  bossMode_ = std::make_unique<BossMode>(*mainWindow_, *mainWindow_, *tray_);
+  transparency_ = std::make_unique<Transparency>(*mainWindow_, *toumei_);
+  handlers_ = std::make_unique<MainForm>(state_, MainFormParts{.window = *mainWindow_,
+                                                               .board = *mainWindow_,
                                                                .timer = services_.repaintTimer,
-                                                               .newGame = *mainForm_,
+                                                               .newGame = *mainWindow_,
                                                                .marks = *controlWindow_,
                                                                .random = services_.random,
-                                                               .options = *mainForm_,
+                                                               .options = *mainWindow_,
                                                                .ranking = *rankWin_,
-                                                               .nameQuestion = *mainForm_,
+                                                               .nameQuestion = *mainWindow_,
                                                                .version = *about_,
                                                                .bossMode = *bossMode_,
                                                                .transparency = *transparency_,
                                                                .programDir = programDir_});
 
-  mainForm_->Bind(*handlers_);
+  mainWindow_->Bind(*handlers_);
   services_.repaintTimer.SetTickHandler([this] { handlers_->Tim1Timer(); });
   toumei_->SetHandlers({.formShow = [this] { transparency_->FormShow(); },
                         .toumeidoChange = [this](int position) { transparency_->ToumeidoChange(position); }});
@@ -58,11 +58,11 @@ Program::~Program() = default;
 
 void Program::ShowMainWindow() {
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    QRect placed = mainForm_->frameGeometry();
+    QRect placed = mainWindow_->frameGeometry();
     placed.moveCenter(screen->availableGeometry().center());
-    mainForm_->move(placed.topLeft());
+    mainWindow_->move(placed.topLeft());
   }
-  mainForm_->show();
+  mainWindow_->show();
 }
 
 }  // namespace vaxtorin

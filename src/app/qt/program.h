@@ -46,7 +46,7 @@ class Program {
   const std::string programDir_;
   ProgramServices services_;
   GameState state_;
-  std::unique_ptr<MainWindow> mainForm_;
+  std::unique_ptr<MainWindow> mainWindow_;
   std::unique_ptr<AboutDialog> about_;
   std::unique_ptr<RankWindow> rankWin_;
   std::unique_ptr<ToumeiDialog> toumei_;
