@@ -7,18 +7,15 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "game_process.h"
+
+using namespace vaxtorin::testing;
+
 namespace {
 
 const QColor kLit(255, 255, 208);
 const QColor kUnlit(208, 208, 255);
 const QColor kHighlight(255, 208, 208);
-
-QString Xdotool(const QStringList& arguments) {
-  QProcess tool;
-  tool.start(QStringLiteral("xdotool"), arguments);
-  tool.waitForFinished(10000);
-  return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
-}
 
 }  // namespace
 
@@ -44,15 +41,7 @@ class RealWindowTest : public QObject {
 
  private slots:
   void initTestCase() {
-    // A copy of the program in a folder of its own keeps its settings file out of the build.
-    const QString binary = dir_.filePath(QStringLiteral("vaxtorin"));
-    QVERIFY(QFile::copy(QStringLiteral(VAXTORIN_BINARY), binary));
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    game_.setProcessEnvironment(environment);
-    game_.start(binary, {});
-    QVERIFY(game_.waitForStarted());
-    windowId_ = Xdotool({"search", "--sync", "--onlyvisible", "--name", "^Vaxtorin$"}).section('\n', 0, 0);
+    windowId_ = StartGame(dir_, game_);
     QVERIFY(!windowId_.isEmpty());
     const QString geometry = Xdotool({"getwindowgeometry", "--shell", windowId_});
     const int x = geometry.section(QStringLiteral("X="), 1).section('\n', 0, 0).toInt();

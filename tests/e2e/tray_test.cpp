@@ -8,23 +8,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-namespace {
+#include "game_process.h"
 
-QString Run(const QString& program, const QStringList& arguments) {
-  QProcess tool;
-  tool.start(program, arguments);
-  tool.waitForFinished(10000);
-  return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
-}
-
-QString Xdotool(const QStringList& arguments) { return Run(QStringLiteral("xdotool"), arguments); }
-
-QByteArray Scrambled(QByteArray bytes) {
-  for (char& c : bytes) c = static_cast<char>(static_cast<unsigned char>(c) ^ 0xA5);
-  return bytes;
-}
-
-}  // namespace
+using namespace vaxtorin::testing;
 
 class TrayTest : public QObject {
   Q_OBJECT
@@ -48,7 +34,7 @@ class TrayTest : public QObject {
   }
   // _NET_WM_WINDOW_OPACITY of the main window, or nothing.
   QString Opacity() {
-    return Run(QStringLiteral("xprop"), {"-id", windowId_, "_NET_WM_WINDOW_OPACITY"}).section(QStringLiteral("= "), 1);
+    return RunTool(QStringLiteral("xprop"), {"-id", windowId_, "_NET_WM_WINDOW_OPACITY"}).section(QStringLiteral("= "), 1);
   }
 
  private slots:
@@ -58,19 +44,7 @@ class TrayTest : public QObject {
     QVERIFY(tray_.waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(QSystemTrayIcon::isSystemTrayAvailable(), 5000);
 
-    const QString binary = dir_.filePath(QStringLiteral("vaxtorin"));
-    QVERIFY(QFile::copy(QStringLiteral(VAXTORIN_BINARY), binary));
-    QFile settings(dir_.filePath(QStringLiteral("Settings.ini")));
-    QVERIFY(settings.open(QIODevice::WriteOnly));
-    settings.write(Scrambled("[Vaxtorin]\r\nAlpha=1\r\nAlphaBlend=120\r\njoshi=1\r\n"));
-    settings.close();
-
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    game_.setProcessEnvironment(environment);
-    game_.start(binary, {});
-    QVERIFY(game_.waitForStarted());
-    windowId_ = Xdotool({"search", "--sync", "--onlyvisible", "--name", "^Vaxtorin$"}).section('\n', 0, 0);
+    windowId_ = StartGame(dir_, game_, "[Vaxtorin]\r\nAlpha=1\r\nAlphaBlend=120\r\njoshi=1\r\n");
     QVERIFY(!windowId_.isEmpty());
   }
   void cleanupTestCase() {
