@@ -17,6 +17,7 @@
 #include "options/transparency.h"
 #include "options/version_dialog.h"
 #include "options/window_options.h"
+#include "puzzle/administrator.h"
 
 namespace vaxtorin::testing {
 
@@ -184,6 +185,26 @@ class FakeRankingView : public RankingView {
   bool answerYes = true;
   std::vector<std::string> questions;
   std::function<void()> whileShown;
+};
+
+class FakeAdministratorWindow : public AdministratorWindow {
+ public:
+  void ShowGeneratorMarks(const GeneratorMarks& marks) override { shownMarks.push_back(marks); }
+  void ShowInFront() override { ++shownInFront; }
+  std::vector<GeneratorMarks> shownMarks;
+  int shownInFront = 0;
+};
+
+// Answers the login with a typed text (checked as the real box checks it), or Cancel.
+class FakePasswordQuestion : public PasswordQuestion {
+ public:
+  bool AskPassword(const std::string& caption, const std::string& prompt,
+                   const std::function<bool(const std::string&)>& check) override {
+    asked.push_back(caption + " / " + prompt);
+    return typed && check(*typed);
+  }
+  std::optional<std::string> typed;  // nothing: Cancel
+  std::vector<std::string> asked;
 };
 
 class FakeVersionDialog : public VersionDialog {

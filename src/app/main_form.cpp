@@ -2,6 +2,7 @@
 #include "app/main_form.h"
 
 #include "storage/access_bracket.h"
+#include "storage/admin_password.h"
 #include "storage/board_file.h"
 #include "storage/program_dir.h"
 #include "storage/settings.h"
@@ -15,7 +16,7 @@ MainForm::MainForm(GameState& state, MainFormParts parts)
       moves_(state, parts.board, parts.timer) {}
 
 void MainForm::NewGameBtnClick() {
-  GenerateNewGame(state_, moves_, parts_.random, parts_.newGame, parts_.marks, parts_.window.SelectedLevel());
+  GenerateNewGame(state_, moves_, parts_.random, parts_.newGame, parts_.administrator, parts_.window.SelectedLevel());
 }
 
 void MainForm::Tim1Timer() {
@@ -26,6 +27,14 @@ void MainForm::Tim1Timer() {
 
 void MainForm::Pat1Click() {
   if (parts_.window.AskYesNo(kDiscardGameQuestion)) parts_.window.SetStartPanelVisible(true);
+}
+
+void MainForm::FormKeyDown(const KeyPress& press) {
+  // The K key with Ctrl held; Shift and Alt are not looked at.
+  if (press.key != 'K' || !press.ctrl) return;
+  const std::string hash = ReadAdminPasswordHash(settingsPath_);
+  const auto check = [hash](const std::string& typed) { return VerifyAdminPassword(hash, typed); };
+  if (parts_.passwordQuestion.AskPassword(kLoginCaption, kLoginPrompt, check)) parts_.administrator.ShowInFront();
 }
 
 void MainForm::RankClick() { ShowRanking(settingsPath_, parts_.ranking); }

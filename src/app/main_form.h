@@ -6,6 +6,7 @@
 
 #include "app/main_window_ops.h"
 #include "options/boss_mode.h"
+#include "puzzle/administrator.h"
 #include "options/transparency.h"
 #include "options/version_dialog.h"
 #include "options/window_options.h"
@@ -24,7 +25,8 @@ struct MainFormParts {
   BoardView& board;
   OneShotTimer& timer;  // Tim1, the repaint timer
   NewGameView& newGame;
-  GeneratorMarksView& marks;
+  AdministratorWindow& administrator;
+  PasswordQuestion& passwordQuestion;
   RandomSource& random;
   WindowOptions& options;
   RankingView& ranking;
@@ -57,7 +59,9 @@ class MainForm {
   // Start panel "続きから（ファイルを開く）": a board file becomes the game in play.
   void TudukiClick();
   void joshiClick() { parts_.bossMode.joshiClick(); }
-  // A key that reached the main window itself, not one of its controls.
+  // A key that reached the main window itself, not one of its controls: first as a key (Ctrl+K
+  // opens the administrator login), then as the character it types (boss mode).
+  void FormKeyDown(const KeyPress& press);
   void FormKeyPress(const KeyPress& press) { parts_.bossMode.FormKeyPress(press); }
   void ClearClick() { parts_.transparency.ClearClick(); }
   void NonClearClick() { parts_.transparency.NonClearClick(); }

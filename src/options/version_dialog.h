@@ -1,7 +1,14 @@
-// The version dialog, as the handlers that open it see it.
+// The version dialog, as the handlers that open it see it, and its link.
 #pragma once
 
+#include <string>
+
 namespace vaxtorin {
+
+inline constexpr const char* kVersionText = "v.1.09";
+// The link: who made the program, and where a player reads about it (the README beside it).
+inline constexpr const char* kCreditLine = "Vaxtorin Team (README)";
+inline std::string LinkAddress(const std::string& programDir) { return programDir + "README.md"; }
 
 class VersionDialog {
  public:
@@ -9,5 +16,26 @@ class VersionDialog {
   // Shows the dialog modally; returns when it is closed.
   virtual void ShowModal() = 0;
 };
+
+// Opens an address (a web address, or a file's path) with the desktop's default handler, without
+// waiting for it and without looking at its result.
+class LinkOpener {
+ public:
+  virtual ~LinkOpener() = default;
+  virtual void Open(const std::string& address) = 0;
+};
+
+class VersionLinkView {
+ public:
+  virtual ~VersionLinkView() = default;
+  // The link takes its after-click font, for the rest of the run.
+  virtual void ShowLinkVisited() = 0;
+};
+
+// A click on the link: the address opens, then the link shows that it was followed.
+inline void URLLabel1Click(const std::string& address, LinkOpener& opener, VersionLinkView& view) {
+  opener.Open(address);
+  view.ShowLinkVisited();
+}
 
 }  // namespace vaxtorin

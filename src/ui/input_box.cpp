@@ -39,10 +39,34 @@ InputBox::InputBox(const QString& caption, const QString& prompt, int maxLength,
   buttons->addWidget(ok_);
   buttons->addWidget(cancel_);
   layout->addLayout(buttons);
-  connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+  connect(ok_, &QPushButton::clicked, this, &InputBox::OkClick);
   connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
   setFixedSize(sizeHint());
   field_->setFocus();
+}
+
+InputBox::~InputBox() {
+  if (checking_.joinable()) checking_.join();
+}
+
+void InputBox::OkClick() {
+  if (!check_) {
+    accept();
+    return;
+  }
+  if (checking_.joinable()) return;
+  setEnabled(false);
+  checking_ = std::thread([this, typed = field_->text().toStdString(), check = check_] {
+    const bool accepted = check(typed);
+    QMetaObject::invokeMethod(this, [this, accepted] { done(accepted ? Accepted : Rejected); }, Qt::QueuedConnection);
+  });
+}
+
+bool InputBox::AskPassword(const QString& caption, const QString& prompt,
+                           const std::function<bool(const std::string&)>& check) {
+  InputBox box(caption, prompt, 255, QLineEdit::Password);
+  box.check_ = check;
+  return box.exec() == QDialog::Accepted;
 }
 
 std::optional<QString> InputBox::Ask(const QString& caption, const QString& prompt, int maxLength,

@@ -14,7 +14,8 @@ struct FormFixture {
                                   .board = board,
                                   .timer = timer,
                                   .newGame = window,
-                                  .marks = window,
+                                  .administrator = administrator,
+                                  .passwordQuestion = login,
                                   .random = random,
                                   .options = window,
                                   .ranking = ranking,
@@ -34,6 +35,8 @@ struct FormFixture {
   FakeRankingView ranking;
   FakeNameQuestion names;
   FakeVersionDialog version;
+  FakeAdministratorWindow administrator;
+  FakePasswordQuestion login;
   FakeBossModeWindow bossWindow;
   FakeTrayIcon tray;
   FakeTransparencyDialog transparencyDialog;

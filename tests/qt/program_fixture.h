@@ -40,6 +40,13 @@ class ManualTimer final : public TickingTimer {
   std::function<void()> handler_;
 };
 
+// The desktop's link handler, recording what it was asked to open.
+class RecordingLinkOpener final : public LinkOpener {
+ public:
+  void Open(const std::string& address) override { opened.push_back(address); }
+  std::vector<std::string> opened;
+};
+
 // A top-level window of the program by its name.
 inline QWidget* TopLevel(const QString& name) {
   for (QWidget* widget : QApplication::topLevelWidgets()) {
@@ -71,7 +78,8 @@ class RunningProgram {
     program_ = std::make_unique<Program>(folder_.toStdString() + "/", ProgramServices{.repaintTimer = repaintTimer_,
                                                                                       .trayClickTimer = trayClickTimer_,
                                                                                       .doubleClickMs = kDoubleClickMs,
-                                                                                      .random = random_});
+                                                                                      .random = random_,
+                                                                                      .links = links_});
     program_->ShowMainWindow();
     return QTest::qWaitForWindowExposed(window());
   }
@@ -85,6 +93,7 @@ class RunningProgram {
   QString DirPath() const { return folder_; }
   ManualTimer& repaintTimer() { return repaintTimer_; }
   ManualTimer& trayClickTimer() { return trayClickTimer_; }
+  const std::vector<std::string>& openedLinks() const { return links_.opened; }
   // Tim1's interval passes.
   void Tick() { repaintTimer_.Fire(); }
 
@@ -108,6 +117,7 @@ class RunningProgram {
   ManualTimer repaintTimer_;
   ManualTimer trayClickTimer_;
   ClockRandomSource random_;
+  RecordingLinkOpener links_;
   std::unique_ptr<Program> program_;
 };
 

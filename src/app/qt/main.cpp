@@ -4,6 +4,7 @@
 
 #include "app/qt/clock_random_source.h"
 #include "app/qt/program.h"
+#include "options/qt/about_dialog.h"
 #include "storage/program_dir.h"
 #include "ui/qt_timer.h"
 #include "ui/window_look.h"
@@ -13,7 +14,9 @@
 #endif
 
 int main(int argc, char* argv[]) {
-  QApplication application(argc, argv);
+  // The game takes no command-line arguments, Qt's own options included.
+  int qtArgc = argc > 0 ? 1 : 0;
+  QApplication application(qtArgc, argv);
   QApplication::setApplicationName(QStringLiteral("Vaxtorin"));
   // The main window's close ends the program, also while the window is hidden to the tray.
   QApplication::setQuitOnLastWindowClosed(false);
@@ -23,11 +26,13 @@ int main(int argc, char* argv[]) {
   vaxtorin::QtTimer repaintTimer;
   vaxtorin::QtTimer trayClickTimer;
   vaxtorin::ClockRandomSource random;
+  vaxtorin::DesktopLinkOpener links;
   vaxtorin::Program program(vaxtorin::ProgramDir(),
                             {.repaintTimer = repaintTimer,
                              .trayClickTimer = trayClickTimer,
                              .doubleClickMs = QGuiApplication::styleHints()->mouseDoubleClickInterval(),
-                             .random = random});
+                             .random = random,
+                             .links = links});
 #ifdef VAXTORIN_STARTUP_PROBE
   InstallFirstPaintProbe();
 #endif

@@ -237,6 +237,11 @@ std::optional<std::string> MainWindow::AskName(const std::string& prompt) {
   return ToUtf8(*name);
 }
 
+bool MainWindow::AskPassword(const std::string& caption, const std::string& prompt,
+                             const std::function<bool(const std::string&)>& check) {
+  return InputBox::AskPassword(ToQString(caption), ToQString(prompt), check);
+}
+
 std::optional<std::string> MainWindow::ChooseFileToOpen(const std::string& initialDir) {
   return ChooseBoardFile(this, initialDir, QFileDialog::AcceptOpen);
 }
@@ -298,6 +303,7 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
   const QWidget* focused = QApplication::focusWidget();
   if (form_ && (focused == nullptr || focused == this)) {
     const KeyPress press = ToKeyPress(*event);
+    Guarded([&] { form_->FormKeyDown(press); });
     Guarded([&] { form_->FormKeyPress(press); });
   }
   QWidget::keyPressEvent(event);

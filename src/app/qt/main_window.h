@@ -8,6 +8,7 @@
 #include "app/main_window_ops.h"
 #include "options/boss_mode.h"
 #include "options/window_options.h"
+#include "puzzle/administrator.h"
 #include "puzzle/generator.h"
 #include "puzzle/window_ops.h"
 #include "storage/ranking.h"
@@ -28,6 +29,7 @@ class MainWindow : public QWidget,
                    public NewGameView,
                    public WindowOptions,
                    public NameQuestion,
+                   public PasswordQuestion,
                    public BossModeWindow {
   Q_OBJECT
 
@@ -49,6 +51,9 @@ class MainWindow : public QWidget,
   void ShowCongratulation(const std::string& text) override;
   // NameQuestion
   std::optional<std::string> AskName(const std::string& prompt) override;
+  // PasswordQuestion
+  bool AskPassword(const std::string& caption, const std::string& prompt,
+                   const std::function<bool(const std::string&)>& check) override;
   // BoardView
   void SetCellColour(int cell, Rgb colour) override;
   void SetMoveText(const std::string& text) override;

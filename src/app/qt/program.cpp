@@ -21,7 +21,7 @@ namespace vaxtorin {
 Program::Program(std::string programDir, ProgramServices services)
     : programDir_(std::move(programDir)), services_(services) {
   mainWindow_ = std::make_unique<MainWindow>();
-  about_ = std::make_unique<AboutDialog>();
+  about_ = std::make_unique<AboutDialog>(LinkAddress(programDir_), services_.links);
   rankWin_ = std::make_unique<RankWindow>(SettingsPath(programDir_));
   toumei_ = std::make_unique<ToumeiDialog>();
   controlWindow_ = std::make_unique<ControlWindow>();
@@ -33,7 +33,8 @@ Program::Program(std::string programDir, ProgramServices services)
                                                                .board = *mainWindow_,
                                                                .timer = services_.repaintTimer,
                                                                .newGame = *mainWindow_,
-                                                               .marks = *controlWindow_,
+                                                               .administrator = *controlWindow_,
+                                                               .passwordQuestion = *mainWindow_,
                                                                .random = services_.random,
                                                                .options = *mainWindow_,
                                                                .ranking = *rankWin_,

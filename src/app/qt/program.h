@@ -6,6 +6,7 @@
 #include <string>
 
 #include "puzzle/board.h"
+#include "options/version_dialog.h"
 #include "puzzle/generator.h"
 #include "ui/qt_timer.h"
 
@@ -27,6 +28,7 @@ struct ProgramServices {
   TickingTimer& trayClickTimer;  // the wait that tells a single click on the icon from a double one
   int doubleClickMs;
   RandomSource& random;
+  LinkOpener& links;  // the desktop's handler for the version dialog's link
 };
 
 class Program {

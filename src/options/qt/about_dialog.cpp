@@ -1,23 +1,115 @@
 // The version dialog.
 #include "options/qt/about_dialog.h"
 
+#include <QDesktopServices>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
+#include <QUrl>
 
+#include "puzzle/colour.h"
+#include "ui/conversions.h"
+#include "ui/guarded.h"
 #include "ui/window_look.h"
 
 namespace vaxtorin {
+namespace {
 
-AboutDialog::AboutDialog() : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+QLabel* MakeLabel(const char* name, const QString& text, QRect geometry, std::uint32_t windowsColour, int pixelHeight,
+                  QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(QString::fromUtf8(name));
+  label->setGeometry(geometry);
+  QFont font = GameFont(pixelHeight);
+  font.setBold(true);
+  label->setFont(font);
+  QPalette colours = label->palette();
+  colours.setColor(QPalette::WindowText, ToQColor(FromWindowsColour(windowsColour)));
+  label->setPalette(colours);
+  return label;
+}
+
+constexpr std::uint32_t kLinkColour = 0x800000;        // navy
+constexpr std::uint32_t kVisitedLinkColour = 0x000080;  // maroon
+
+}  // namespace
+
+AboutDialog::AboutDialog(std::string linkAddress, LinkOpener& opener)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      linkAddress_(std::move(linkAddress)),
+      opener_(opener) {
   setObjectName(QStringLiteral("About"));
   SetCaption(this, QStringLiteral("バージョン情報"));
   setFont(GameFont());
   setFixedSize(232, 135);
   setModal(true);
-  button1_ = new QPushButton(QStringLiteral("閉じる"), this);
-  button1_->setObjectName(QStringLiteral("Button1"));
-  button1_->setGeometry(80, 104, 75, 25);
-  button1_->setDefault(true);
-  connect(button1_, &QPushButton::clicked, this, &QDialog::accept);
+
+  auto* panel1 = new QFrame(this);
+  panel1->setObjectName(QStringLiteral("Panel1"));
+  panel1->setFrameStyle(QFrame::Box | QFrame::Plain);
+  panel1->setLineWidth(1);
+  panel1->setGeometry(8, 8, 217, 89);
+  MakeLabel("Label1", QStringLiteral("Vaxtorin"), {24, 8, 158, 21}, 0x008000, 21, panel1);
+  MakeLabel("Label2", ToQString(kVersionText), {152, 32, 44, 16}, 0x008080, 16, panel1);
+  link_ = MakeLabel("URLLabel1", ToQString(kCreditLine), {8, 64, 193, 13}, kLinkColour, 13, panel1);
+  QFont underlined = link_->font();
+  underlined.setUnderline(true);
+  link_->setFont(underlined);
+  link_->setCursor(Qt::PointingHandCursor);
+  link_->installEventFilter(this);
+
+  auto* button1 = new QPushButton(QStringLiteral("閉じる"), this);
+  button1->setObjectName(QStringLiteral("Button1"));
+  button1->setGeometry(80, 104, 75, 25);
+  button1->setDefault(true);
+  button1->setFocus();
+  connect(button1, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void AboutDialog::ShowModal() {
+  if (lastPosition_) {
+    move(*lastPosition_);
+  } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    QRect placed = frameGeometry();
+    placed.moveCenter(screen->availableGeometry().center());
+    move(placed.topLeft());
+  }
+  exec();
+  lastPosition_ = pos();
+}
+
+void AboutDialog::ShowLinkVisited() {
+  QPalette colours = link_->palette();
+  colours.setColor(QPalette::WindowText, ToQColor(FromWindowsColour(kVisitedLinkColour)));
+  link_->setPalette(colours);
+}
+
+void AboutDialog::keyPressEvent(QKeyEvent* event) {
+  // Esc does not close this dialog: only its button does.
+  if (event->key() == Qt::Key_Escape) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+bool AboutDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == link_ && event->type() == QEvent::MouseButtonRelease &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
+      link_->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
+    Guarded([this] { URLLabel1Click(linkAddress_, opener_, *this); });
+    return true;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void DesktopLinkOpener::Open(const std::string& address) {
+  const QString text = ToQString(address);
+  QDesktopServices::openUrl(text.startsWith('/') ? QUrl::fromLocalFile(text) : QUrl(text));
 }
 
 }  // namespace vaxtorin

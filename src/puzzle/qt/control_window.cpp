@@ -33,3 +33,13 @@ void ControlWindow::ShowGeneratorMarks(const GeneratorMarks& marks) {
 }
 
 }  // namespace vaxtorin
+
+namespace vaxtorin {
+
+void ControlWindow::ShowInFront() {
+  show();
+  raise();
+  activateWindow();
+}
+
+}  // namespace vaxtorin

@@ -4,20 +4,21 @@
 #include <QWidget>
 #include <array>
 
-#include "puzzle/generator.h"
+#include "puzzle/administrator.h"
 
 class QLabel;
 
 namespace vaxtorin {
 
-class ControlWindow : public QWidget, public GeneratorMarksView {
+class ControlWindow : public QWidget, public AdministratorWindow {
   Q_OBJECT
 
  public:
   ControlWindow();
 
-  // GeneratorMarksView
+  // AdministratorWindow
   void ShowGeneratorMarks(const GeneratorMarks& marks) override;
+  void ShowInFront() override;
 
  private:
   std::array<QLabel*, kCellCount> labels_{};

@@ -1,0 +1,30 @@
+// The administrator window and its login: which cells the generator pressed, behind a password.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "puzzle/generator.h"
+
+namespace vaxtorin {
+
+inline constexpr const char* kLoginCaption = "Control Window for Administrator";
+inline constexpr const char* kLoginPrompt = "Login Password";
+
+class AdministratorWindow : public GeneratorMarksView {
+ public:
+  // Shows the window without a modal run and brings it to the front.
+  virtual void ShowInFront() = 0;
+};
+
+// The login box: a masked entry, OK and Cancel.
+class PasswordQuestion {
+ public:
+  virtual ~PasswordQuestion() = default;
+  // Asks for a password and checks it with `check` (which may be slow); true only for OK with a
+  // text that `check` accepts.
+  virtual bool AskPassword(const std::string& caption, const std::string& prompt,
+                           const std::function<bool(const std::string&)>& check) = 0;
+};
+
+}  // namespace vaxtorin

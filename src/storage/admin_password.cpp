@@ -1,0 +1,40 @@
+// The administrator's password.
+#include "storage/admin_password.h"
+
+#include <sodium.h>
+
+#include "storage/access_bracket.h"
+#include "storage/storage_error.h"
+
+namespace vaxtorin {
+
+std::string ReadAdminPasswordHash(const std::string& settingsPath) {
+  std::string hash;
+  WithScrambledFile(settingsPath, [&](IniFile& ini) { hash = ini.ReadString(kSection, kAdminPasswordKey, ""); });
+  return hash.empty() ? kDefaultAdminPasswordHash : hash;
+}
+
+bool VerifyAdminPassword(const std::string& hash, const std::string& typed) {
+  if (sodium_init() < 0) return false;
+  // The verifier reads a C string of at most crypto_pwhash_STRBYTES: anything else is damaged.
+  if (hash.size() >= crypto_pwhash_STRBYTES || hash.find('\0') != std::string::npos) return false;
+  char stored[crypto_pwhash_STRBYTES] = {};
+  hash.copy(stored, hash.size());
+  return crypto_pwhash_str_verify(stored, typed.data(), typed.size()) == 0;
+}
+
+std::string HashAdminPassword(const std::string& password) {
+  char hash[crypto_pwhash_STRBYTES];
+  if (sodium_init() < 0 || crypto_pwhash_str(hash, password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                                             crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0) {
+    throw StorageError("パスワードのハッシュを作成できません");
+  }
+  return hash;
+}
+
+void StoreAdminPassword(const std::string& settingsPath, const std::string& password) {
+  const std::string hash = password.empty() ? std::string() : HashAdminPassword(password);
+  WithScrambledFile(settingsPath, [&](IniFile& ini) { ini.WriteString(kSection, kAdminPasswordKey, hash); });
+}
+
+}  // namespace vaxtorin

@@ -1,0 +1,167 @@
+// The administrator window behind Ctrl+K and its password, and the version dialog.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include "modal_helpers.h"
+#include "program_fixture.h"
+
+using namespace vaxtorin;
+using namespace vaxtorin::testing;
+
+class AdministratorAndVersionTest : public QObject {
+  Q_OBJECT
+
+ private:
+  RunningProgram running_;
+  QWidget* controlWindow() { return TopLevel("ControlWindow"); }
+
+  QStringList Labels() {
+    QStringList texts;
+    for (int cell = 1; cell <= 25; ++cell) texts << Child<QLabel>(controlWindow(), QStringLiteral("Label%1").arg(cell))->text();
+    return texts;
+  }
+  int Marked() { return static_cast<int>(Labels().filter(QStringLiteral("-○")).size()); }
+
+  void StartGame(int level) {
+    running_.levelList()->setCurrentIndex(level);
+    QTest::mouseClick(running_.newGameButton(), Qt::LeftButton);
+    running_.Tick();
+  }
+
+  // Ctrl+K on the main window; the login box (if any) gets `typed` and OK, or Cancel.
+  ModalAnswer Login(std::optional<QString> typed, QString* caption = nullptr, QString* prompt = nullptr,
+                    QLineEdit::EchoMode* echo = nullptr) {
+    ModalAnswer answer([=](QWidget* box) {
+      if (caption) *caption = box->windowTitle();
+      if (prompt) *prompt = box->findChild<QLabel*>()->text();
+      auto* field = Child<QLineEdit>(box, "Field");
+      if (echo) *echo = field->echoMode();
+      if (!typed) {
+        Child<QPushButton>(box, "Cancel")->click();
+        return;
+      }
+      field->setText(*typed);
+      Child<QPushButton>(box, "OK")->click();
+      QVERIFY(!box->isEnabled());  // while the password is checked
+    });
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : running_.window(), Qt::Key_K,
+                    Qt::ControlModifier);
+    return answer;
+  }
+
+ private slots:
+  void init() { QVERIFY(running_.Start()); }
+  void cleanup() { running_.Stop(); }
+
+  void theLabelsShowTheGeneratorsPressesAndFollowEachNewGame() {
+    QWidget* window = controlWindow();
+    QCOMPARE(window->windowTitle(), QStringLiteral("Control Window for Administrator"));
+    QCOMPARE(window->size(), QSize(329, 122));
+    QCOMPARE(Child<QLabel>(window, "Label14")->pos(), QPoint(8 + 64 * 3, 8 + 24 * 2));
+    QStringList plain;
+    for (int cell = 1; cell <= 25; ++cell) plain << QStringLiteral("Block%1").arg(cell);
+    QCOMPARE(Labels(), plain);
+
+    StartGame(0);
+    QCOMPARE(Marked(), 3);
+    QCOMPARE(Labels().filter(QStringLiteral("-×")).size(), 22);
+    for (int cell = 1; cell <= 25; ++cell) {
+      const bool marked = (*running_.state().generatorMarks)[static_cast<std::size_t>(cell - 1)];
+      QCOMPARE(Labels()[cell - 1], QStringLiteral("Block%1").arg(cell) + (marked ? "-○" : "-×"));
+    }
+    auto login = Login(QStringLiteral("quorbetz"));
+    QTRY_VERIFY(window->isVisible());
+    running_.window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(running_.window()));
+    auto yes = AnswerNextBox(QMessageBox::Yes);
+    running_.menuItem("Pat1")->trigger();
+    StartGame(6);
+    QCOMPARE(Marked(), 15);  // the open window followed the new game
+  }
+
+  void onlyCtrlKOnTheWindowItselfAndTheRightPasswordOpenTheWindow() {
+    QTest::mouseClick(running_.newGameButton(), Qt::LeftButton);  // the keys now go to the window
+    QString caption;
+    QString prompt;
+    QLineEdit::EchoMode echo = QLineEdit::Normal;
+    for (const std::optional<QString>& wrong : {std::optional<QString>(QStringLiteral("Quorbetz")),
+                                                std::optional<QString>(QString()), std::optional<QString>()}) {
+      auto answer = Login(wrong, &caption, &prompt, &echo);
+      QTRY_VERIFY(answer.seen());
+      QTest::qWait(500);  // the check ends
+      QVERIFY(QApplication::activeModalWidget() == nullptr);
+      QVERIFY(!controlWindow()->isVisible());
+    }
+    QCOMPARE(caption, QStringLiteral("Control Window for Administrator"));
+    QCOMPARE(prompt, QStringLiteral("Login Password"));
+    QCOMPARE(echo, QLineEdit::Password);
+
+    {
+      auto noBox = ModalAnswer([](QWidget* modal) { modal->close(); });
+      QTest::keyClick(running_.window(), Qt::Key_K);  // K alone
+      QTest::qWait(50);
+      QVERIFY(!noBox.seen());
+    }
+    auto right = Login(QStringLiteral("quorbetz"));
+    QTRY_VERIFY(controlWindow()->isVisible());
+    // A second login only brings it to the front; closing hides it.
+    running_.window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(running_.window()));
+    auto again = Login(QStringLiteral("quorbetz"));
+    QTRY_VERIFY(again.seen());
+    QTRY_COMPARE(QApplication::activeWindow(), controlWindow());
+    QVERIFY(controlWindow()->close());
+    QVERIFY(!controlWindow()->isVisible());
+  }
+
+  void ctrlKOnAStartPanelControlOpensNothing() {
+    running_.levelList()->setFocus();
+    auto noBox = ModalAnswer([](QWidget* modal) { modal->close(); });
+    QTest::keyClick(running_.levelList(), Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::qWait(50);
+    QVERIFY(!noBox.seen());
+  }
+
+  void theVersionDialogClosesOnItsButtonOnlyAndItsLinkTurnsMaroon() {
+    QWidget* about = TopLevel("About");
+    QCOMPARE(about->size(), QSize(232, 135));
+    QVERIFY(!(about->windowFlags() & Qt::WindowCloseButtonHint));
+    QCOMPARE(Child<QLabel>(about, "Label1")->text(), QStringLiteral("Vaxtorin"));
+    QCOMPARE(Child<QLabel>(about, "Label2")->text(), QStringLiteral("v.1.09"));
+    auto* link = Child<QLabel>(about, "URLLabel1");
+    QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+    QVERIFY(link->font().underline());
+    QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
+
+    QPoint firstPlace;
+    auto first = ModalAnswer([&](QWidget* dialog) {
+      QCOMPARE(QApplication::focusWidget(), Child(dialog, "Button1"));
+      QTest::keyClick(dialog, Qt::Key_Escape);
+      QVERIFY(dialog->isVisible());  // Esc does not close it
+      QTest::mouseClick(link, Qt::LeftButton);
+      firstPlace = dialog->pos();
+      dialog->move(dialog->pos() + QPoint(30, 20));  // the player moves it
+      QTest::keyClick(Child(dialog, "Button1"), Qt::Key_Return);
+    });
+    QTest::mouseClick(running_.showVersionButton(), Qt::LeftButton);
+    QVERIFY(first.seen());
+    QVERIFY(!about->isVisible());
+    QCOMPARE(running_.openedLinks().size(), 1U);
+    QVERIFY(QString::fromStdString(running_.openedLinks()[0]).endsWith("/README.md"));
+
+    auto second = ModalAnswer([&](QWidget* dialog) {
+      QCOMPARE(dialog, about);
+      QCOMPARE(dialog->pos(), firstPlace + QPoint(30, 20));  // where it was left
+      QCOMPARE(link->palette().color(QPalette::WindowText), QColor(128, 0, 0));  // maroon for the rest of the run
+      QTest::keyClick(Child(dialog, "Button1"), Qt::Key_Space);
+    });
+    QTest::mouseClick(running_.showVersionButton(), Qt::LeftButton);
+    QVERIFY(second.seen());
+    QVERIFY(!about->isVisible());
+  }
+};
+
+QTEST_MAIN(AdministratorAndVersionTest)
+#include "administrator_and_version_test.moc"
