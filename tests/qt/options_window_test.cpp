@@ -1,6 +1,7 @@
 // The window options through the real widgets: boss mode's keys and focus, the transparency
 // dialog, the move count's place, and all of them across two runs.
 #include <QLabel>
+#include <QPushButton>
 #include <QMenu>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -168,7 +169,7 @@ class OptionsWindowTest : public QObject {
         {"flag off, a letter", false, Focus::Window, Qt::Key_A, {}, false},
         {"a letter", true, Focus::Window, Qt::Key_A, {}, true},
         {"Escape", true, Focus::Window, Qt::Key_Escape, {}, true},
-        {"Ctrl+K", true, Focus::Window, Qt::Key_K, Qt::ControlModifier, true},
+        {"Ctrl+K, after the administrator login", true, Focus::Window, Qt::Key_K, Qt::ControlModifier, true},
         {"Shift alone", true, Focus::Window, Qt::Key_Shift, Qt::ShiftModifier, false},
         {"Ctrl alone", true, Focus::Window, Qt::Key_Control, Qt::ControlModifier, false},
         {"F5", true, Focus::Window, Qt::Key_F5, {}, false},
@@ -191,11 +192,18 @@ class OptionsWindowTest : public QObject {
           break;
       }
       QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : running_.window();
-      auto error = AnswerNextBox(QMessageBox::Ok);
+      // Any box that comes: the administrator login (Ctrl+K) is cancelled, a message answered.
+      QStringList seen;
+      ModalAnswer boxes(std::vector<std::function<void(QWidget*)>>(2, [&seen](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        seen << (box ? box->text() : modal->windowTitle());
+        if (box) box->button(QMessageBox::Ok)->click();
+        else Child<QPushButton>(modal, "Cancel")->click();
+      }));
       QTest::keyClick(target, c.key, c.modifiers);
       QTest::qWait(30);
-      QVERIFY2(error.seen() == c.acts, c.name);
-      if (c.acts) QCOMPARE(error.text(), QStringLiteral("タスクトレイにアイコンを登録できません。"));
+      QVERIFY2(seen.contains(QStringLiteral("タスクトレイにアイコンを登録できません。")) == c.acts, c.name);
+      if (c.key == Qt::Key_K) QCOMPARE(seen.value(0), QStringLiteral("Control Window for Administrator"));  // first
       QVERIFY2(running_.window()->isVisible(), c.name);  // no notification area: the window stays
       if (c.focus == Focus::AfterClickOnEmptyPanel) QCOMPARE(QApplication::focusWidget(), running_.levelList());
     }
