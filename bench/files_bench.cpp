@@ -26,7 +26,7 @@ long StatusKb(const char* field) {
   return -1;
 }
 
-class Options : public vaxtorin::SettingsWindow {
+class Options : public vaxtorin::WindowOptions {
  public:
   bool AlphaBlend() const override { return alpha_; }
   void SetAlphaBlend(bool on) override { alpha_ = on; }

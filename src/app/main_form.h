@@ -41,8 +41,10 @@ class MainForm {
  public:
   MainForm(GameState& state, MainFormParts parts);
 
-  // Panel1Click .. Panel25Click.
-  void PanelClick(int cell) { moves_.PressCell(cell); }
+  // Panel1Click .. Panel25Click; any other number is no cell.
+  void PanelClick(int cell) {
+    if (cell >= 1 && cell <= kCellCount) moves_.PressCell(cell);
+  }
   void NewGameBtnClick();
   void Tim1Timer();
   // Menu "新規ゲーム": back to the start panel once the player agrees.

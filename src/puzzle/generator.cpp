@@ -5,6 +5,7 @@ namespace vaxtorin {
 
 void GenerateNewGame(GameState& state, Moves& moves, RandomSource& random, NewGameView& view, GeneratorMarksView& marksView,
                      int level) {
+  if (level < 0 || level >= kLevelCount) return;
   state.board.Clear();
   GeneratorMarks& marks = state.generatorMarks.emplace();
   marks.fill(false);

@@ -5,7 +5,8 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <stdexcept>
+
+#include "storage/storage_error.h"
 
 namespace vaxtorin {
 namespace {
@@ -25,7 +26,7 @@ std::size_t Utf8SequenceLength(unsigned char lead) {
 class Converter {
  public:
   Converter(const char* to, const char* from) : handle_(iconv_open(to, from)) {
-    if (handle_ == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("no iconv converter for CP932");
+    if (handle_ == reinterpret_cast<iconv_t>(-1)) throw StorageError("文字コード CP932 の変換ができません");
   }
   ~Converter() { iconv_close(handle_); }
   Converter(const Converter&) = delete;

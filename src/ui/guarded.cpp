@@ -2,6 +2,7 @@
 #include "ui/guarded.h"
 
 #include <QMessageBox>
+#include <cstdio>
 
 #include "ui/message_boxes.h"
 
@@ -9,6 +10,14 @@ namespace vaxtorin {
 
 void ShowError(const std::string& message) {
   ShowApplicationMessage(QMessageBox::Critical, QStringLiteral("Vaxtorin"), message);
+}
+
+void ShowErrorSafely(const char* message) noexcept {
+  try {
+    ShowError(message);
+  } catch (...) {
+    std::fprintf(stderr, "%s\n", message);
+  }
 }
 
 }  // namespace vaxtorin

@@ -13,15 +13,19 @@ namespace vaxtorin {
 // Shows an error's text in a message box; the program goes on.
 void ShowError(const std::string& message);
 
+// Shows an error's text and lets nothing out, not even an error raised while showing it (then
+// the text goes to standard error).
+void ShowErrorSafely(const char* message) noexcept;
+
 // Runs one event handler; an error it raises is shown and the event ends there.
 template <typename Handler>
 void Guarded(Handler&& handler) noexcept {
   try {
     std::forward<Handler>(handler)();
   } catch (const std::exception& error) {
-    ShowError(error.what());
+    ShowErrorSafely(error.what());
   } catch (...) {
-    ShowError("予期しないエラーが発生しました");
+    ShowErrorSafely("予期しないエラーが発生しました");
   }
 }
 

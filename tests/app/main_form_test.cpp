@@ -30,14 +30,16 @@ TEST_F(MainFormTest, ClosingAsksOnlyWhileAGameIsInProgress) {
     window.answerYes = c.answerYes;
     EXPECT_EQ(form.FormCloseQuery(), c.mayClose) << "panel " << c.startPanelVisible << " yes " << c.answerYes;
     ASSERT_EQ(window.questions.size(), c.questions);
-    if (c.questions) EXPECT_EQ(window.questions[0], "プレイ中の盤面がクリアされます。\r\nよろしいですか？");
+    if (c.questions) {
+      EXPECT_EQ(window.questions[0], "プレイ中の盤面がクリアされます。\r\nよろしいですか？");
+    }
   }
 }
 
 TEST_F(MainFormTest, NewGameFromTheMenuShowsTheStartPanelOnlyOnYes) {
   form.NewGameBtnClick();
   form.PanelClick(7);
-  const Board board = state.board;
+  const Board before = state.board;
   window.answerYes = false;
   form.Pat1Click();
   EXPECT_FALSE(window.startPanelVisible);
@@ -45,7 +47,7 @@ TEST_F(MainFormTest, NewGameFromTheMenuShowsTheStartPanelOnlyOnYes) {
   form.Pat1Click();
   EXPECT_TRUE(window.startPanelVisible);
   // The abandoned game stays as it was under the panel.
-  EXPECT_EQ(state.board, board);
+  EXPECT_EQ(state.board, before);
   EXPECT_EQ(state.moveCount, 1);
   EXPECT_EQ(window.questions.size(), 2U);
 }
@@ -62,6 +64,16 @@ TEST_F(MainFormTest, NewGameUsesTheSelectedLevelAndTheTickRepaintsAndStops) {
   for (int cell = 1; cell <= kCellCount; ++cell) {
     EXPECT_EQ(board.colour(cell), state.board[cell] ? kLitColour : kUnlitColour) << "cell " << cell;
   }
+}
+
+TEST_F(MainFormTest, ANumberThatIsNoCellPressesNothing) {
+  form.NewGameBtnClick();
+  const GameState before = state;
+  for (int cell : {0, 26, -1, 1000}) form.PanelClick(cell);
+  EXPECT_EQ(state.board, before.board);
+  EXPECT_EQ(state.moveCount, 0);
+  form.PanelClick(25);
+  EXPECT_EQ(state.moveCount, 1);
 }
 
 TEST_F(MainFormTest, MenuAndStartPanelEntriesDoTheSame) {

@@ -61,13 +61,16 @@ TEST_F(GeneratorTest, EveryLevelMakesASolvableBoardFromDistinctMarkedPresses) {
     EXPECT_EQ(view.moveText, "0手目");
     EXPECT_EQ(state.levelIndex, level);
 
-    // Pressing the marked cells again, in reverse order, switches the board off.
-    Board replay = state.board;
+    // The player pressing the marked cells, in reverse order, switches the board off.
+    GameState player = state;
+    FakeBoardView playerView;
+    FakeTimer playerTimer;
+    Moves playerMoves(player, playerView, playerTimer);
     for (int cell = kCellCount; cell >= 1; --cell) {
-      if (!marks[static_cast<std::size_t>(cell - 1)]) continue;
-      for (int toggled : PressGroup(cell)) replay[toggled] = !replay[toggled];
+      if (marks[static_cast<std::size_t>(cell - 1)]) playerMoves.PressCell(cell);
     }
-    ASSERT_TRUE(replay.AllOff()) << "level " << level;
+    ASSERT_TRUE(player.board.AllOff()) << "level " << level;
+    EXPECT_EQ(player.moveCount, 2 * level + 3);
   }
 }
 
@@ -89,6 +92,18 @@ TEST_F(GeneratorTest, RepeatedDrawsAreThrownAwayAndEachGameStartsClean) {
   EXPECT_EQ(second.reseeds, 1);
   ASSERT_FALSE(newGame.shownMarks.empty());
   EXPECT_EQ(newGame.shownMarks.back(), secondMarks);
+}
+
+TEST_F(GeneratorTest, ALevelOutsideTheListIsRefusedAndChangesNothing) {
+  const GameState before = state;
+  for (int level : {-1, 7, 100}) {
+    ScriptedRandom random;
+    GenerateNewGame(state, moves, random, newGame, newGame, level);
+    EXPECT_EQ(random.draws, 0) << level;
+    EXPECT_EQ(state.board, before.board) << level;
+    EXPECT_FALSE(state.generatorMarks.has_value()) << level;
+    EXPECT_FALSE(newGame.startPanelHidden) << level;
+  }
 }
 
 TEST_F(GeneratorTest, FinishesWithCaptionCountAndHiddenPanelButDoesNotRepaint) {

@@ -6,7 +6,6 @@
 #include <sys/wait.h>
 
 #include <functional>
-#include <regex>
 #include <set>
 
 #include "faulty_file_system.h"
@@ -90,7 +89,9 @@ TEST_F(DurableFileTest, EveryFailedCallLeavesTheOldOrTheNewVersionAndTheErrorTex
         const std::string onDisk = Exists(file()) ? ReadPlain(file()) : "(none)";
         if (raised.empty()) {
           EXPECT_EQ(onDisk, s.afterwards.front()) << where;
-          if (std::string(s.name) == "read") EXPECT_EQ(std::pair(level, name), std::pair(5, std::string("Ann"))) << where;
+          if (std::string(s.name) == "read") {
+            EXPECT_EQ(std::pair(level, name), std::pair(5, std::string("Ann"))) << where;
+          }
         } else {
           EXPECT_TRUE(errors.contains(raised)) << where << ": " << raised;
           EXPECT_NE(std::find(s.afterwards.begin(), s.afterwards.end(), onDisk), s.afterwards.end()) << where;
@@ -136,9 +137,9 @@ TEST_F(DurableFileTest, AWriterKilledAtAnyMomentLeavesAWholeVersion) {
     ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself after " << delayMs << " ms";
 
     const std::string plain = ReadPlain(file());
-    std::smatch found;
-    ASSERT_TRUE(std::regex_search(plain, found, std::regex("Gen=(\\d+)\r\n$"))) << "killed after " << delayMs << " ms";
-    EXPECT_EQ(plain, Generation(junk, std::stol(found[1]))) << "killed after " << delayMs << " ms";
+    const auto at = plain.rfind("Gen=");
+    ASSERT_NE(at, std::string::npos) << "killed after " << delayMs << " ms";
+    EXPECT_EQ(plain, Generation(junk, std::atol(plain.c_str() + at + 4))) << "killed after " << delayMs << " ms";
     // The next run reads it and writes over it, leaving no temporary file behind.
     WithScrambledFile(file(), [](IniFile& ini) { ini.WriteInteger(kSection, "Gen", 0); });
     EXPECT_EQ(ReadPlain(file()), Generation(junk, 0));

@@ -34,7 +34,9 @@ TEST(FindLineFeedBeforeHeader, EveryWayFindsWhatTheByteByByteOneFinds) {
     const std::size_t expected = FindLineFeedBeforeHeaderBytewise(bytes.data(), 0, bytes.size());
     EXPECT_EQ(FindLineFeedBeforeHeaderSse2(bytes.data(), bytes.size()), expected) << "seed " << seed;
 #ifdef __x86_64__
-    if (ProcessorHasAvx2()) EXPECT_EQ(FindLineFeedBeforeHeaderAvx2(bytes.data(), bytes.size()), expected) << "seed " << seed;
+    if (ProcessorHasAvx2()) {
+      EXPECT_EQ(FindLineFeedBeforeHeaderAvx2(bytes.data(), bytes.size()), expected) << "seed " << seed;
+    }
 #endif
   }
 }

@@ -54,7 +54,9 @@ TEST_F(RankingTest, BestScoreCases) {
     };
     RecordBestScore(settings(), c.moves, c.level, question);
     EXPECT_EQ(question.prompts.size(), c.asks ? 1U : 0U) << c.name;
-    if (c.asks) EXPECT_EQ(question.prompts[0], "最高手数です！名前を入力してください") << c.name;
+    if (c.asks) {
+      EXPECT_EQ(question.prompts[0], "最高手数です！名前を入力してください") << c.name;
+    }
     EXPECT_EQ(Plain(), c.after) << c.name;
   }
 }

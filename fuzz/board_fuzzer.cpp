@@ -1,0 +1,31 @@
+// Reading any file as a saved board through the whole storage path; the board read, saved and read
+// again comes back the same.
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+
+#include "fuzz_input.h"
+#include "storage/access_bracket.h"
+#include "storage/board_file.h"
+#include "storage/storage_error.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace vaxtorin;
+  const std::string folder = fuzz::ScratchFolder();
+  std::ofstream(folder + "in.vxt", std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  std::remove((folder + "out.vxt").c_str());
+  try {
+    GameState read;
+    WithScrambledFile(folder + "in.vxt", [&](IniFile& file) { ReadBoardFile(file, read); });
+    WithScrambledFile(folder + "out.vxt", [&](IniFile& file) { WriteBoardFile(file, read); });
+    GameState again;
+    WithScrambledFile(folder + "out.vxt", [&](IniFile& file) { ReadBoardFile(file, again); });
+    if (!(again.board == read.board) || again.moveCount != read.moveCount || again.levelIndex != read.levelIndex) {
+      std::fprintf(stderr, "fuzz check failed: a saved board reads back the same\n");
+      std::abort();
+    }
+  } catch (const StorageError&) {
+  }
+  return 0;
+}
