@@ -1,12 +1,11 @@
 // What every window of the program shares.
 #include "ui/window_look.h"
 
-#include <QPainter>
-#include <QPixmap>
 #include <QWidget>
 
-#include "puzzle/colour.h"
-#include "ui/conversions.h"
+
+// The icons compiled in live in this static library: registering them here keeps them linked.
+static void RegisterIconResources() { Q_INIT_RESOURCE(icons); }
 
 namespace vaxtorin {
 
@@ -22,24 +21,10 @@ void SetCaption(QWidget* window, const QString& caption) {
 }
 
 QIcon ProgramIcon() {
-  // A 3 x 3 corner of a board: a plus of lit cells, the corners off.
+  // Compiled in from data/icons; each size is read when first drawn.
+  RegisterIconResources();
   QIcon icon;
-  for (int size : {16, 32, 64}) {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    const int cell = size / 3;
-    for (int row = 0; row < 3; ++row) {
-      for (int column = 0; column < 3; ++column) {
-        const bool lit = row == 1 || column == 1;
-        const QRect box(column * cell, row * cell, cell - 1, cell - 1);
-        painter.fillRect(box, ToQColor(lit ? kLitColour : kUnlitColour));
-        painter.setPen(QColor(96, 96, 128));
-        painter.drawRect(box.adjusted(0, 0, -1, -1));
-      }
-    }
-    icon.addPixmap(pixmap);
-  }
+  for (int size : {16, 24, 32, 48, 64, 128, 256}) icon.addFile(QStringLiteral(":/icons/vaxtorin-%1.png").arg(size), QSize(size, size));
   return icon;
 }
 

@@ -16,7 +16,7 @@ QFont GameFont(int pixelHeight = 12);
 // system would put the program's name in the title bar, so a blank caption is one space.
 void SetCaption(QWidget* window, const QString& caption);
 
-// The program's icon: a small board of lit and unlit cells.
+// The program's icon: a corner of the board, lit and unlit cells.
 QIcon ProgramIcon();
 
 }  // namespace vaxtorin

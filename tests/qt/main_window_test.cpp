@@ -1,5 +1,7 @@
 // The main window driven through its real widgets.
+#include <QAbstractItemDelegate>
 #include <QComboBox>
+#include <QStyleOptionViewItem>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -10,6 +12,7 @@
 
 #include "modal_helpers.h"
 #include "program_fixture.h"
+#include "ui/window_look.h"
 
 using namespace vaxtorin;
 using namespace vaxtorin::testing;
@@ -52,6 +55,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(level->count(), 7);
     for (int item = 0; item < 7; ++item) QCOMPARE(level->itemText(item), QStringLiteral("Level %1").arg(item + 1));
     QCOMPARE(level->currentIndex(), 0);
+    const QStyleOptionViewItem option;
+    QCOMPARE(level->itemDelegate()->sizeHint(option, level->model()->index(3, 0)).height(), 12);
     QCOMPARE(QApplication::focusWidget(), level);
     const QList<QWidget*> tabOrder = {level, running_.newGameButton(), running_.continueButton(),
                                       running_.showRankButton(), running_.showVersionButton()};
@@ -62,6 +67,15 @@ class MainWindowTest : public QObject {
     }
     QCOMPARE(running_.newGameButton()->text(), QStringLiteral("新規ゲーム開始"));
     QCOMPARE(running_.continueButton()->text(), QStringLiteral("続きから（ファイルを開く）"));
+  }
+
+  void theProgramsIconIsCompiledInAtEverySize() {
+    const QIcon icon = ProgramIcon();
+    QCOMPARE(icon.availableSizes().size(), 7);
+    const QImage centre = icon.pixmap(64, 64).toImage();
+    QCOMPARE(centre.size(), QSize(64, 64));
+    QCOMPARE(centre.pixelColor(32, 32), QColor(255, 255, 208));  // a lit cell
+    QCOMPARE(centre.pixelColor(10, 10), QColor(208, 208, 255));  // an unlit corner
   }
 
   void popupMenuHoldsEveryItemInOrder() {

@@ -1,5 +1,8 @@
 // Vaxtorin's entry point: the application, the five windows, the event loop.
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <QStyleHints>
 
 #include "app/qt/clock_random_source.h"
@@ -14,9 +17,22 @@
 #endif
 
 int main(int argc, char* argv[]) {
+  // On a Wayland desktop the game runs through XWayland: window placement, the window's opacity and
+  // the notification area's clicks behave as the game needs only there. A player's own choice of
+  // platform stays.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+      !qEnvironmentVariableIsEmpty("DISPLAY")) {
+    qputenv("QT_QPA_PLATFORM", "xcb");
+  }
   // The game takes no command-line arguments, Qt's own options included.
   int qtArgc = argc > 0 ? 1 : 0;
   QApplication application(qtArgc, argv);
+  // Qt's own texts (はい, いいえ, the file dialogs) in the desktop's language.
+  QTranslator qtTexts;
+  if (qtTexts.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                   QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QApplication::installTranslator(&qtTexts);
+  }
   QApplication::setApplicationName(QStringLiteral("Vaxtorin"));
   // The main window's close ends the program, also while the window is hidden to the tray.
   QApplication::setQuitOnLastWindowClosed(false);

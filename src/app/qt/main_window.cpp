@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QStyledItemDelegate>
 
 #include "app/qt/cell_panel.h"
 #include "ui/conversions.h"
@@ -55,6 +56,20 @@ std::optional<std::string> ChooseBoardFile(QWidget* owner, const std::string& in
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return ToUtf8(dialog.selectedFiles().first());
 }
+
+// The level list's items are this high, as laid out.
+constexpr int kListItemHeight = 12;
+
+class ListItemDelegate : public QStyledItemDelegate {
+ public:
+  ListItemDelegate(int height, QObject* parent) : QStyledItemDelegate(parent), height_(height) {}
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    return {QStyledItemDelegate::sizeHint(option, index).width(), height_};
+  }
+
+ private:
+  int height_;
+};
 
 // A Qt key as the main window's rules see it.
 KeyPress ToKeyPress(const QKeyEvent& event) {
@@ -123,6 +138,7 @@ void MainWindow::BuildStartPanel() {
 
   level_ = new QComboBox(newPanel_);
   level_->setObjectName(QStringLiteral("Level"));
+  level_->setItemDelegate(new ListItemDelegate(kListItemHeight, level_));
   level_->setGeometry(24, 24, 153, 20);
   for (int item = 1; item <= 7; ++item) level_->addItem(QStringLiteral("Level %1").arg(item));
   level_->setCurrentIndex(0);
