@@ -3,6 +3,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 
 #include "app/main_form.h"
 #include "app/qt/main_window.h"
@@ -57,12 +58,47 @@ Program::Program(std::string programDir, ProgramServices services)
 
 Program::~Program() = default;
 
-void Program::ShowMainWindow() {
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    QRect placed = mainWindow_->frameGeometry();
-    placed.moveCenter(screen->availableGeometry().center());
-    mainWindow_->move(placed.topLeft());
+namespace {
+
+// Centres a window on the desktop by its frame: a position names the frame's corner, and the frame's
+// size is known only once the window manager has framed the window, at its first exposure.
+class CentreByFrame : public QObject {
+ public:
+  explicit CentreByFrame(QWidget* window) : QObject(window), window_(window) {}
+
+  static void Centre(QWidget* window) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect current = window->frameGeometry();
+    QRect wanted = current;
+    wanted.moveCenter(screen->availableGeometry().center());
+    if (wanted.topLeft() == current.topLeft()) return;
+    // A position names the frame's corner; once the frame is known, Qt adds the frame's margins to
+    // the position it asks the window manager for, which puts that corner there: so they come off.
+    const QPoint margins = window->geometry().topLeft() - current.topLeft();
+    window->move(wanted.topLeft() - (window->isVisible() ? margins : QPoint()));
   }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Expose && window_->windowHandle() && window_->windowHandle()->isExposed()) {
+      watched->removeEventFilter(this);
+      Centre(window_);
+      deleteLater();
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QWidget* window_;
+};
+
+}  // namespace
+
+void Program::ShowMainWindow() {
+  CentreByFrame::Centre(mainWindow_.get());
+  mainWindow_->winId();  // the native window, so that its frame can be watched for
+  mainWindow_->windowHandle()->installEventFilter(new CentreByFrame(mainWindow_.get()));
   mainWindow_->show();
 }
 
