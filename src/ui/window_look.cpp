@@ -1,7 +1,11 @@
 // What every window of the program shares.
 #include "ui/window_look.h"
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QWidget>
+#include <memory>
 
 
 // The icons compiled in live in this static library: registering them here keeps them linked.
@@ -18,6 +22,17 @@ QFont GameFont(int pixelHeight) {
 
 void SetCaption(QWidget* window, const QString& caption) {
   window->setWindowTitle(caption.isEmpty() ? QStringLiteral(" ") : caption);
+}
+
+void InstallQtTranslations(const QLocale& locale) {
+  // One set at a time: another language replaces it, and one Qt lacks leaves Qt's English.
+  static std::unique_ptr<QTranslator> installed;
+  if (installed) QCoreApplication::removeTranslator(installed.get());
+  installed = std::make_unique<QTranslator>();
+  if (installed->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(installed.get());
+  }
 }
 
 QIcon ProgramIcon() {

@@ -3,6 +3,7 @@
 
 #include <QFont>
 #include <QIcon>
+#include <QLocale>
 #include <QString>
 
 class QWidget;
@@ -15,6 +16,9 @@ QFont GameFont(int pixelHeight = 12);
 // Every window and box of the program shows its caption alone. For a blank caption the window
 // system would put the program's name in the title bar, so a blank caption is one space.
 void SetCaption(QWidget* window, const QString& caption);
+
+// Qt's own texts (はい and いいえ, the file dialogs) in `locale`'s language, where Qt has them.
+void InstallQtTranslations(const QLocale& locale);
 
 // The program's icon: a corner of the board, lit and unlit cells.
 QIcon ProgramIcon();

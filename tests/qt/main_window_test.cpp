@@ -142,6 +142,25 @@ class MainWindowTest : public QObject {
     QCOMPARE(running_.moveLabel()->text(), QStringLiteral("1手目"));
   }
 
+  void onAJapaneseDesktopQtsOwnButtonsReadInJapanese() {
+    InstallQtTranslations(QLocale(QLocale::Japanese, QLocale::Japan));
+    StartGame();
+    QStringList buttons;
+    auto answer = ModalAnswer([&](QWidget* modal) {
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      buttons << box->button(QMessageBox::Yes)->text() << box->button(QMessageBox::No)->text();
+      box->button(QMessageBox::No)->click();
+    });
+    running_.menuItem("Pat1")->trigger();
+    InstallQtTranslations(QLocale::c());
+    QVERIFY(answer.seen());
+    QCOMPARE(buttons.size(), 2);
+    QVERIFY2(buttons[0].startsWith(QStringLiteral("はい")), qPrintable(buttons[0]));
+    QVERIFY2(buttons[1].startsWith(QStringLiteral("いいえ")), qPrintable(buttons[1]));
+    QCOMPARE(QMessageBox(QMessageBox::Question, "", "", QMessageBox::Yes).button(QMessageBox::Yes)->text(),
+             QStringLiteral("&Yes"));  // back to Qt's English
+  }
+
   void closingAsksOnlyDuringAGame() {
     ModalAnswer unexpected([](QWidget* modal) { modal->close(); });
     QVERIFY(window()->close());

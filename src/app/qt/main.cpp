@@ -1,8 +1,6 @@
 // Vaxtorin's entry point: the application, the five windows, the event loop.
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QLocale>
-#include <QTranslator>
 #include <QStyleHints>
 
 #include "app/qt/clock_random_source.h"
@@ -27,12 +25,7 @@ int main(int argc, char* argv[]) {
   // The game takes no command-line arguments, Qt's own options included.
   int qtArgc = argc > 0 ? 1 : 0;
   QApplication application(qtArgc, argv);
-  // Qt's own texts (はい, いいえ, the file dialogs) in the desktop's language.
-  QTranslator qtTexts;
-  if (qtTexts.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                   QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    QApplication::installTranslator(&qtTexts);
-  }
+  vaxtorin::InstallQtTranslations(QLocale());
   QApplication::setApplicationName(QStringLiteral("Vaxtorin"));
   // The main window's close ends the program, also while the window is hidden to the tray.
   QApplication::setQuitOnLastWindowClosed(false);
