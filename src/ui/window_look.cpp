@@ -39,7 +39,9 @@ QIcon ProgramIcon() {
   // Compiled in from data/icons; each size is read when first drawn.
   RegisterIconResources();
   QIcon icon;
-  for (int size : {16, 24, 32, 48, 64, 128, 256}) icon.addFile(QStringLiteral(":/icons/vaxtorin-%1.png").arg(size), QSize(size, size));
+  // The sizes a title bar, a task bar and a notification area draw; the desktop's menu takes the
+  // larger ones from the icon theme. (Every size given goes to the X server with each window.)
+  for (int size : {16, 24, 32, 48}) icon.addFile(QStringLiteral(":/icons/vaxtorin-%1.png").arg(size), QSize(size, size));
   return icon;
 }
 

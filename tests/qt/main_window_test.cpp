@@ -55,6 +55,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(level->count(), 7);
     for (int item = 0; item < 7; ++item) QCOMPARE(level->itemText(item), QStringLiteral("Level %1").arg(item + 1));
     QCOMPARE(level->currentIndex(), 0);
+    level->showPopup();
+    level->hidePopup();
     const QStyleOptionViewItem option;
     QCOMPARE(level->itemDelegate()->sizeHint(option, level->model()->index(3, 0)).height(), 12);
     QCOMPARE(QApplication::focusWidget(), level);
@@ -69,13 +71,13 @@ class MainWindowTest : public QObject {
     QCOMPARE(running_.continueButton()->text(), QStringLiteral("続きから（ファイルを開く）"));
   }
 
-  void theProgramsIconIsCompiledInAtEverySize() {
+  void theProgramsIconIsCompiledInAtTheSizesWindowsDraw() {
     const QIcon icon = ProgramIcon();
-    QCOMPARE(icon.availableSizes().size(), 7);
-    const QImage centre = icon.pixmap(64, 64).toImage();
-    QCOMPARE(centre.size(), QSize(64, 64));
-    QCOMPARE(centre.pixelColor(32, 32), QColor(255, 255, 208));  // a lit cell
-    QCOMPARE(centre.pixelColor(10, 10), QColor(208, 208, 255));  // an unlit corner
+    QCOMPARE(icon.availableSizes(), (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}}));
+    const QImage centre = icon.pixmap(48, 48).toImage();
+    QCOMPARE(centre.size(), QSize(48, 48));
+    QCOMPARE(centre.pixelColor(24, 24), QColor(255, 255, 208));  // a lit cell
+    QCOMPARE(centre.pixelColor(8, 8), QColor(208, 208, 255));    // an unlit corner
   }
 
   void popupMenuHoldsEveryItemInOrder() {

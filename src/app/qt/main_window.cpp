@@ -71,6 +71,20 @@ class ListItemDelegate : public QStyledItemDelegate {
   int height_;
 };
 
+// The level list. Its drop-down list is made when it first opens, not at start-up.
+class LevelList : public QComboBox {
+ public:
+  using QComboBox::QComboBox;
+  void showPopup() override {
+    if (!itemsLaidOut_) setItemDelegate(new ListItemDelegate(kListItemHeight, this));
+    itemsLaidOut_ = true;
+    QComboBox::showPopup();
+  }
+
+ private:
+  bool itemsLaidOut_ = false;
+};
+
 // A Qt key as the main window's rules see it.
 KeyPress ToKeyPress(const QKeyEvent& event) {
   KeyPress press;
@@ -136,9 +150,8 @@ void MainWindow::BuildStartPanel() {
   auto* label1 = new QLabel(QStringLiteral("難易度"), newPanel_);
   label1->setGeometry(24, 8, 36, 12);
 
-  level_ = new QComboBox(newPanel_);
+  level_ = new LevelList(newPanel_);
   level_->setObjectName(QStringLiteral("Level"));
-  level_->setItemDelegate(new ListItemDelegate(kListItemHeight, level_));
   level_->setGeometry(24, 24, 153, 20);
   for (int item = 1; item <= 7; ++item) level_->addItem(QStringLiteral("Level %1").arg(item));
   level_->setCurrentIndex(0);
