@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRect>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -17,6 +18,16 @@ inline QString RunTool(const QString& program, const QStringList& arguments) {
 }
 
 inline QString Xdotool(const QStringList& arguments) { return RunTool(QStringLiteral("xdotool"), arguments); }
+
+// Where a window's client area stands on the screen (xwininfo's absolute position: xdotool's
+// adds the frame's offset once more).
+inline QRect ClientArea(const QString& window) {
+  const QString info = RunTool(QStringLiteral("xwininfo"), {"-id", window});
+  const auto field = [&](const char* name) {
+    return info.section(QString::fromLatin1(name), 1).section('\n', 0, 0).trimmed().toInt();
+  };
+  return {field("Absolute upper-left X:"), field("Absolute upper-left Y:"), field("Width:"), field("Height:")};
+}
 
 // Starts a copy of the program in `dir` (with a settings file of this plain text, when given) and
 // returns its main window's id, or nothing when no window came.

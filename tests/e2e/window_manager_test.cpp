@@ -44,11 +44,9 @@ class WindowManagerTest : public QObject {
         3000);
     QVERIFY2(extents[2].toInt() > 0, "the window manager gave the window a title bar");
     QTest::qWait(300);  // the window settles where the game puts it
-    const QString geometry = Xdotool({"getwindowgeometry", "--shell", window});
-    const int x = geometry.section(QStringLiteral("X="), 1).section('\n', 0, 0).toInt();
-    const int y = geometry.section(QStringLiteral("Y="), 1).section('\n', 0, 0).toInt();
-    const QRect frame(x - extents[0].toInt(), y - extents[2].toInt(), 201 + extents[0].toInt() + extents[1].toInt(),
-                      219 + extents[2].toInt() + extents[3].toInt());
+    const QRect client = ClientArea(window);
+    QCOMPARE(client.size(), QSize(201, 219));
+    const QRect frame = client.adjusted(-extents[0].toInt(), -extents[2].toInt(), extents[1].toInt(), extents[3].toInt());
     const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
     QVERIFY2((frame.center() - centre).manhattanLength() <= 2,
              qPrintable(QStringLiteral("frame centre %1,%2, desktop centre %3,%4")

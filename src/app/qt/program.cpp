@@ -72,11 +72,7 @@ class CentreByFrame : public QObject {
     const QRect current = window->frameGeometry();
     QRect wanted = current;
     wanted.moveCenter(screen->availableGeometry().center());
-    if (wanted.topLeft() == current.topLeft()) return;
-    // A position names the frame's corner; once the frame is known, Qt adds the frame's margins to
-    // the position it asks the window manager for, which puts that corner there: so they come off.
-    const QPoint margins = window->geometry().topLeft() - current.topLeft();
-    window->move(wanted.topLeft() - (window->isVisible() ? margins : QPoint()));
+    if (wanted.topLeft() != current.topLeft()) window->move(wanted.topLeft());
   }
 
  protected:
