@@ -29,9 +29,10 @@ inline QRect ClientArea(const QString& window) {
   return {field("Absolute upper-left X:"), field("Absolute upper-left Y:"), field("Width:"), field("Height:")};
 }
 
-// Starts a copy of the program in `dir` (with a settings file of this plain text, when given) and
-// returns its main window's id, or nothing when no window came.
-inline QString StartGame(const QTemporaryDir& dir, QProcess& game, const QByteArray& settings = {}) {
+// Starts a copy of the program in `dir` (with a settings file of this plain text, when given, and
+// these command-line arguments) and returns its main window's id, or nothing when no window came.
+inline QString StartGame(const QTemporaryDir& dir, QProcess& game, const QByteArray& settings = {},
+                         const QStringList& arguments = {}) {
   const QString binary = dir.filePath(QStringLiteral("vaxtorin"));
   if (!QFile::copy(QStringLiteral(VAXTORIN_BINARY), binary)) return {};
   if (!settings.isEmpty()) {
@@ -43,7 +44,7 @@ inline QString StartGame(const QTemporaryDir& dir, QProcess& game, const QByteAr
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
   game.setProcessEnvironment(environment);
-  game.start(binary, {});
+  game.start(binary, arguments);
   if (!game.waitForStarted()) return {};
   return Xdotool({"search", "--sync", "--onlyvisible", "--name", "^Vaxtorin$"}).section('\n', 0, 0);
 }

@@ -41,7 +41,8 @@ class RealWindowTest : public QObject {
 
  private slots:
   void initTestCase() {
-    windowId_ = StartGame(dir_, game_);
+    // The game reads no command-line argument, Qt's own included: its title stays "Vaxtorin".
+    windowId_ = StartGame(dir_, game_, {}, {"-qwindowtitle", "Other", "-reverse"});
     QVERIFY(!windowId_.isEmpty());
     const QString geometry = Xdotool({"getwindowgeometry", "--shell", windowId_});
     const int x = geometry.section(QStringLiteral("X="), 1).section('\n', 0, 0).toInt();
