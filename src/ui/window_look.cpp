@@ -39,8 +39,9 @@ QIcon ProgramIcon() {
   // Compiled in from data/icons; each size is read when first drawn.
   RegisterIconResources();
   QIcon icon;
-  // The sizes a title bar, a task bar and a notification area draw; the desktop's menu takes the
-  // larger ones from the icon theme. (Every size given goes to the X server with each window.)
+  // Every size is compiled in; a window takes the sizes a title bar, a task bar and a notification
+  // area draw, since every size it is given goes to the X server with it. The desktop's menu takes
+  // the larger ones from the icon theme.
   for (int size : {16, 24, 32, 48}) icon.addFile(QStringLiteral(":/icons/vaxtorin-%1.png").arg(size), QSize(size, size));
   return icon;
 }

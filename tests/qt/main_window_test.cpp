@@ -74,6 +74,9 @@ class MainWindowTest : public QObject {
   void theProgramsIconIsCompiledInAtTheSizesWindowsDraw() {
     const QIcon icon = ProgramIcon();
     QCOMPARE(icon.availableSizes(), (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}}));
+    for (const char* file : {"vaxtorin.svg", "vaxtorin-64.png", "vaxtorin-128.png", "vaxtorin-256.png"}) {
+      QVERIFY2(QFile::exists(QStringLiteral(":/icons/") + file), file);  // compiled in too
+    }
     const QImage centre = icon.pixmap(48, 48).toImage();
     QCOMPARE(centre.size(), QSize(48, 48));
     QCOMPARE(centre.pixelColor(24, 24), QColor(255, 255, 208));  // a lit cell
