@@ -38,10 +38,11 @@ bool FilterMayHold(const std::vector<std::uint64_t>& filter, std::string_view ke
 
 }  // namespace
 
-void IniFile::CheckReadable() { OpenForReading(fs_, path_); }
+void IniFile::CheckReadable() { opened_.emplace(OpenForReading(fs_, path_)); }
 
 std::optional<std::string> IniFile::Scan(const std::string& lowerSection, const std::string* onlyKey) {
-  OpenedFile file = OpenForReading(fs_, path_);
+  OpenedFile file = opened_ ? std::move(*opened_) : OpenForReading(fs_, path_);
+  opened_.reset();
   std::optional<std::string> found;
   if (!file.handle) return found;
   ScrambledReader reader(fs_, file.handle->get());
@@ -139,6 +140,7 @@ void IniFile::Flush() {
   if (pending_.empty()) return;
   const auto writes = std::exchange(pending_, {});
   cachedSection_.reset();  // the file may now hold other copies' writes too
+  opened_.reset();         // and it is another file
   ReplaceSectionKeys(fs_, path_, pendingSection_, writes);
 }
 

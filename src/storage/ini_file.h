@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "storage/file_system.h"
+#include "storage/scrambled_stream.h"
 
 namespace vaxtorin {
 
@@ -30,7 +31,8 @@ class IniFile {
 
   const std::string& path() const { return path_; }
 
-  // Raises the open error now when the file is there but cannot be read.
+  // Raises the open error now when the file is there but cannot be read; the file stays open for
+  // the first read.
   void CheckReadable();
 
   // Strings are UTF-8 here and cp932 on disk, at most 2047 bytes of it.
@@ -57,6 +59,8 @@ class IniFile {
 
   std::string path_;
   FileSystem& fs_;
+  // The file as CheckReadable opened it, until the first read takes it.
+  std::optional<OpenedFile> opened_;
 
   // The keys of the last section read, so that one scan serves every read. Bounded: the names of
   // keys past the bound only go into a fixed-size filter, and a key that the filter may hold is

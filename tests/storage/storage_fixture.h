@@ -33,7 +33,7 @@ inline void WriteBytes(const std::string& path, const std::string& bytes) {
 }
 
 inline std::string Xor(std::string bytes) {
-  for (char& c : bytes) c = static_cast<char>(static_cast<unsigned char>(c) ^ kScrambleMask);
+  ScrambleBytes(bytes.data(), bytes.size());
   return bytes;
 }
 
