@@ -26,24 +26,6 @@ long StatusKb(const char* field) {
   return -1;
 }
 
-class Options : public vaxtorin::WindowOptions {
- public:
-  bool AlphaBlend() const override { return alpha_; }
-  void SetAlphaBlend(bool on) override { alpha_ = on; }
-  std::uint8_t AlphaBlendValue() const override { return value_; }
-  void SetAlphaBlendValue(std::uint8_t value) override { value_ = value; }
-  bool BossMode() const override { return boss_; }
-  void SetBossMode(bool on) override { boss_ = on; }
-  vaxtorin::MoveCountAlignment StatusAlignment() const override { return alignment_; }
-  void SetStatusAlignment(vaxtorin::MoveCountAlignment alignment) override { alignment_ = alignment; }
-
- private:
-  bool alpha_ = true;
-  std::uint8_t value_ = 120;
-  bool boss_ = false;
-  vaxtorin::MoveCountAlignment alignment_ = vaxtorin::MoveCountAlignment::Centre;
-};
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -54,20 +36,20 @@ int main(int argc, char* argv[]) {
   const std::string mode = argv[1];
   const std::string path = argv[2];
   vaxtorin::GameState state;
-  Options options;
+  vaxtorin::Settings settings{.alpha = true, .alphaBlend = 120, .joshi = false, .status = 1};
   const long idleKb = StatusKb("VmRSS:");
   const auto start = std::chrono::steady_clock::now();
   if (mode == "continue") {
     vaxtorin::WithScrambledFile(path, [&](vaxtorin::IniFile& file) { vaxtorin::ReadBoardFile(file, state); });
   } else if (mode == "load") {
-    vaxtorin::LoadSettings(path, options);
+    settings = vaxtorin::LoadSettings(path);
   } else if (mode == "close") {
-    vaxtorin::SaveSettings(path, options);
+    vaxtorin::SaveSettings(path, settings);
   } else {
     return 2;
   }
   const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-  std::printf("ms=%.1f idle_rss_kib=%ld peak_rss_kib=%ld level=%d\n", took.count(), idleKb, StatusKb("VmHWM:"),
-              state.levelIndex);
+  std::printf("ms=%.1f idle_rss_kib=%ld peak_rss_kib=%ld level=%d alpha=%d\n", took.count(), idleKb, StatusKb("VmHWM:"),
+              state.levelIndex, settings.alphaBlend);
   return 0;
 }

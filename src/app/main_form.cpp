@@ -4,15 +4,30 @@
 #include "storage/access_bracket.h"
 #include "storage/admin_password.h"
 #include "storage/board_file.h"
-#include "storage/program_dir.h"
 #include "storage/settings.h"
 
 namespace vaxtorin {
+namespace {
+
+void ApplySettings(const Settings& settings, WindowOptions& window) {
+  window.SetAlphaBlend(settings.alpha);
+  window.SetAlphaBlendValue(settings.alphaBlend);
+  window.SetBossMode(settings.joshi);
+  window.SetStatusAlignment(static_cast<MoveCountAlignment>(settings.status));
+}
+
+Settings SettingsOf(const WindowOptions& window) {
+  return {.alpha = window.AlphaBlend(),
+          .alphaBlend = window.AlphaBlendValue(),
+          .joshi = window.BossMode(),
+          .status = static_cast<int>(window.StatusAlignment())};
+}
+
+}  // namespace
 
 MainForm::MainForm(GameState& state, MainFormParts parts)
     : state_(state),
       parts_(parts),
-      settingsPath_(SettingsPath(parts.programDir)),
       moves_(state, parts.board, parts.timer) {}
 
 void MainForm::NewGameBtnClick() {
@@ -21,7 +36,7 @@ void MainForm::NewGameBtnClick() {
 
 void MainForm::Tim1Timer() {
   RepaintAndDetectClear(state_, moves_, parts_.timer, parts_.window, [this] {
-    RecordBestScore(settingsPath_, state_.moveCount, state_.levelIndex, parts_.nameQuestion);
+    RecordBestScore(parts_.data.settings, state_.moveCount, state_.levelIndex, parts_.nameQuestion);
   });
 }
 
@@ -32,19 +47,19 @@ void MainForm::Pat1Click() {
 void MainForm::FormKeyDown(const KeyPress& press) {
   // The K key with Ctrl held; Shift and Alt are not looked at.
   if (press.key != 'K' || !press.ctrl) return;
-  const std::string hash = ReadAdminPasswordHash(settingsPath_);
+  const std::string hash = ReadAdminPasswordHash(parts_.data.settings);
   const auto check = [hash](const std::string& typed) { return VerifyAdminPassword(hash, typed); };
   if (parts_.passwordQuestion.AskPassword(kLoginCaption, kLoginPrompt, check)) parts_.administrator.ShowInFront();
 }
 
-void MainForm::RankClick() { ShowRanking(settingsPath_, parts_.ranking); }
+void MainForm::RankClick() { ShowRanking(parts_.data.settings, parts_.ranking); }
 
 void MainForm::FormCreate() {
-  LoadSettings(settingsPath_, parts_.options);
+  ApplySettings(LoadSettings(parts_.data.settings), parts_.options);
   state_.board.Clear();
 }
 
-void MainForm::FormClose() { SaveSettings(settingsPath_, parts_.options); }
+void MainForm::FormClose() { SaveSettings(parts_.data.settings, SettingsOf(parts_.options)); }
 
 bool MainForm::FormCloseQuery() {
   if (parts_.window.StartPanelVisible()) return true;
@@ -52,19 +67,19 @@ bool MainForm::FormCloseQuery() {
 }
 
 void MainForm::SaveClick() {
-  const std::optional<std::string> name = parts_.window.ChooseFileToSave(parts_.programDir);
+  const std::optional<std::string> name = parts_.window.ChooseFileToSave(parts_.data.dir);
   if (!name) return;
   WithScrambledFile(BoardSavePath(*name), [this](IniFile& file) { WriteBoardFile(file, state_); });
 }
 
 void MainForm::LoadClick() {
   if (!parts_.window.AskYesNo(kDiscardGameQuestion)) return;
-  const std::optional<std::string> path = parts_.window.ChooseFileToOpen(parts_.programDir);
+  const std::optional<std::string> path = parts_.window.ChooseFileToOpen(parts_.data.dir);
   if (path) ReadBoard(*path);
 }
 
 void MainForm::TudukiClick() {
-  const std::optional<std::string> path = parts_.window.ChooseFileToOpen(parts_.programDir);
+  const std::optional<std::string> path = parts_.window.ChooseFileToOpen(parts_.data.dir);
   if (path) ReadBoard(*path, [this] { parts_.window.SetStartPanelVisible(false); });
 }
 

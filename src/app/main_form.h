@@ -12,6 +12,7 @@
 #include "options/window_options.h"
 #include "puzzle/generator.h"
 #include "puzzle/moves.h"
+#include "storage/data_folder.h"
 #include "storage/ranking.h"
 
 namespace vaxtorin {
@@ -34,7 +35,7 @@ struct MainFormParts {
   VersionDialog& version;
   BossMode& bossMode;
   Transparency& transparency;
-  std::string programDir;  // with its trailing '/'
+  DataFolder data;  // the settings file, and where the board dialogs open
 };
 
 class MainForm {
@@ -84,7 +85,6 @@ class MainForm {
 
   GameState& state_;
   MainFormParts parts_;
-  std::string settingsPath_;
   Moves moves_;
 };
 

@@ -8,9 +8,6 @@ namespace vaxtorin {
 // Where the move count stands in the status bar; stored as 0, 1 and 2.
 enum class MoveCountAlignment { Left = 0, Centre = 1, Right = 2 };
 
-// 0 is left, 1 the centre, anything else the right.
-MoveCountAlignment AlignmentFromCode(std::int32_t code);
-
 // The values live in the main window itself; these read and set them.
 class WindowOptions {
  public:

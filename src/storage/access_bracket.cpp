@@ -5,9 +5,9 @@
 
 namespace vaxtorin {
 
-void WithScrambledFile(const std::string& path, const std::function<void(IniFile&)>& block,
+void WithScrambledFile(const FileLocation& location, const std::function<void(IniFile&)>& block,
                        const std::function<void()>& cleanup, FileSystem& fs) {
-  IniFile file(path, fs);
+  IniFile file(location, fs);
   file.CheckReadable();
   std::exception_ptr firstError;
   try {

@@ -11,11 +11,11 @@ namespace vaxtorin {
 // The section every key of the program's files lives in.
 inline constexpr const char* kSection = "Vaxtorin";
 
-// Runs `block` on a reader/writer of `path`. Then, whether the block ended normally or by an
+// Runs `block` on a reader/writer of `file`. Then, whether the block ended normally or by an
 // error, the block's writes go to disk, and after that `cleanup` (when given) runs. A file that
 // is there but cannot be read ends everything at once, before the block. The first error raised
 // reaches the caller; writes that cannot be made skip `cleanup`.
-void WithScrambledFile(const std::string& path, const std::function<void(IniFile&)>& block,
+void WithScrambledFile(const FileLocation& file, const std::function<void(IniFile&)>& block,
                        const std::function<void()>& cleanup = {}, FileSystem& fs = SystemFileSystem());
 
 }  // namespace vaxtorin

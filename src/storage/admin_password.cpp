@@ -8,9 +8,9 @@
 
 namespace vaxtorin {
 
-std::string ReadAdminPasswordHash(const std::string& settingsPath) {
+std::string ReadAdminPasswordHash(const FileLocation& settingsFile) {
   std::string hash;
-  WithScrambledFile(settingsPath, [&](IniFile& ini) { hash = ini.ReadString(kSection, kAdminPasswordKey, ""); });
+  WithScrambledFile(settingsFile, [&](IniFile& ini) { hash = ini.ReadString(kSection, kAdminPasswordKey, ""); });
   return hash.empty() ? kDefaultAdminPasswordHash : hash;
 }
 
@@ -32,9 +32,9 @@ std::string HashAdminPassword(const std::string& password) {
   return hash;
 }
 
-void StoreAdminPassword(const std::string& settingsPath, const std::string& password) {
+void StoreAdminPassword(const FileLocation& settingsFile, const std::string& password) {
   const std::string hash = password.empty() ? std::string() : HashAdminPassword(password);
-  WithScrambledFile(settingsPath, [&](IniFile& ini) { ini.WriteString(kSection, kAdminPasswordKey, hash); });
+  WithScrambledFile(settingsFile, [&](IniFile& ini) { ini.WriteString(kSection, kAdminPasswordKey, hash); });
 }
 
 }  // namespace vaxtorin

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "storage/file_location.h"
+
 namespace vaxtorin {
 
 // The key in the section [Vaxtorin] of the settings file. Missing or empty: the default password.
@@ -14,7 +16,7 @@ inline constexpr const char* kDefaultAdminPasswordHash =
     "$argon2id$v=19$m=65536,t=2,p=1$8oMCd7DlSaFy3L2ntaaOog$BhXmtangYsKESHpwXZSVDS/QD9RWrEWOnyNceL7eyu4";
 
 // The stored hash, or the default's.
-std::string ReadAdminPasswordHash(const std::string& settingsPath);
+std::string ReadAdminPasswordHash(const FileLocation& settingsFile);
 
 // Whether `typed` is the password that `hash` stands for, through libsodium's own verification. A
 // damaged hash matches no password. Slow by design (a fraction of a second and 64 MiB): callers on
@@ -25,6 +27,6 @@ bool VerifyAdminPassword(const std::string& hash, const std::string& typed);
 std::string HashAdminPassword(const std::string& password);
 
 // Stores the hash of a new password; an empty `password` puts the default back.
-void StoreAdminPassword(const std::string& settingsPath, const std::string& password);
+void StoreAdminPassword(const FileLocation& settingsFile, const std::string& password);
 
 }  // namespace vaxtorin

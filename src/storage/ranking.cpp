@@ -23,9 +23,9 @@ void FillRows(IniFile& ini, RankingView& view) {
 
 }  // namespace
 
-void RecordBestScore(const std::string& settingsPath, MoveCount moveCount, std::int32_t levelIndex,
+void RecordBestScore(const FileLocation& settingsFile, MoveCount moveCount, std::int32_t levelIndex,
                      NameQuestion& question) {
-  WithScrambledFile(settingsPath, [&](IniFile& ini) {
+  WithScrambledFile(settingsFile, [&](IniFile& ini) {
     const std::int32_t best = ini.ReadInteger(kSection, LevelKey(levelIndex), kNoRecord);
     if (!(moveCount < best)) return;  // a tie keeps the holder
     if (const std::optional<std::string> name = question.AskName(kNamePrompt)) {
@@ -35,16 +35,17 @@ void RecordBestScore(const std::string& settingsPath, MoveCount moveCount, std::
       ini.WriteInteger(kSection, LevelKey(levelIndex), moveCount);
       ini.WriteString(kSection, NameKey(levelIndex), kNoName);
     }
+    ini.KeepWritesOnlyIf(LevelKey(levelIndex), kNoRecord, [moveCount](std::int32_t stored) { return moveCount < stored; });
   });
 }
 
-void ShowRanking(const std::string& settingsPath, RankingView& view) {
-  WithScrambledFile(settingsPath, [&](IniFile& ini) { FillRows(ini, view); }, [&] { view.ShowModal(); });
+void ShowRanking(const FileLocation& settingsFile, RankingView& view) {
+  WithScrambledFile(settingsFile, [&](IniFile& ini) { FillRows(ini, view); }, [&] { view.ShowModal(); });
 }
 
-void ResetRanking(const std::string& settingsPath, RankingView& view) {
+void ResetRanking(const FileLocation& settingsFile, RankingView& view) {
   if (!view.AskYesNo(kResetQuestion)) return;
-  WithScrambledFile(settingsPath, [&](IniFile& ini) {
+  WithScrambledFile(settingsFile, [&](IniFile& ini) {
     for (std::int32_t index = 0; index < kStoredLevels; ++index) ini.WriteString(kSection, NameKey(index), kNoName);
     for (std::int32_t index = 0; index < kStoredLevels; ++index) ini.WriteInteger(kSection, LevelKey(index), kNoRecord);
     FillRows(ini, view);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "puzzle/board.h"
+#include "storage/file_location.h"
 
 namespace vaxtorin {
 
@@ -34,12 +35,14 @@ class RankingView {
   virtual bool AskYesNo(const std::string& text) = 0;
 };
 
-// After a clear: a count below the level's best asks for a name and stores both.
-void RecordBestScore(const std::string& settingsPath, MoveCount moveCount, std::int32_t levelIndex,
+// After a clear: a count below the level's best asks for a name and stores both. The count is
+// compared again with the file's record when it is written: another copy of the game may have
+// stored a better or equal one while the name box was open, and then this one stores nothing.
+void RecordBestScore(const FileLocation& settingsFile, MoveCount moveCount, std::int32_t levelIndex,
                      NameQuestion& question);
 // Fills the ranking window from the file and shows it; the file is scrambled again before it opens.
-void ShowRanking(const std::string& settingsPath, RankingView& view);
+void ShowRanking(const FileLocation& settingsFile, RankingView& view);
 // The reset button: after a Yes, every level's record goes back to none.
-void ResetRanking(const std::string& settingsPath, RankingView& view);
+void ResetRanking(const FileLocation& settingsFile, RankingView& view);
 
 }  // namespace vaxtorin

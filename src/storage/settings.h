@@ -1,15 +1,26 @@
-// The settings file's four window options, read when the main window is made and written when it closes.
+// The settings file's four window options, read when the main window is made and written when it
+// closes.
 #pragma once
 
-#include <string>
+#include <cstdint>
 
-#include "options/window_options.h"
+#include "storage/file_location.h"
 
 namespace vaxtorin {
 
-// Reads "Alpha", "AlphaBlend", "joshi" and "Status" and applies each to the window as it is read.
-void LoadSettings(const std::string& settingsPath, WindowOptions& window);
-// Writes all four from the window's current values.
-void SaveSettings(const std::string& settingsPath, const WindowOptions& window);
+// The options as stored. Each is read and written by the one table in settings.cpp.
+struct Settings {
+  bool alpha = false;            // "Alpha": the main window is translucent
+  std::uint8_t alphaBlend = 255;  // "AlphaBlend": its opacity level
+  bool joshi = false;            // "joshi": boss mode
+  int status = 0;                // "Status": the move count on the left (0), centre (1) or right (2)
+
+  friend bool operator==(const Settings&, const Settings&) = default;
+};
+
+// Reads the four keys; a missing or malformed one takes its default.
+Settings LoadSettings(const FileLocation& settingsFile);
+// Writes all four.
+void SaveSettings(const FileLocation& settingsFile, const Settings& settings);
 
 }  // namespace vaxtorin

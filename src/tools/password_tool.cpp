@@ -3,7 +3,8 @@
 //   vaxtorin-password            asks for a new password twice, without echo, and stores its hash
 //   vaxtorin-password --default  puts the default password back
 //
-// The hash goes to the key "AdminPassword" of the settings file beside this program.
+// The hash goes to the key "AdminPassword" of the game's settings file: the one beside this program
+// when the player can write its folder, else the one in the player's data folder, as the game finds it.
 #include <termios.h>
 #include <unistd.h>
 
@@ -12,7 +13,7 @@
 #include <string>
 
 #include "storage/admin_password.h"
-#include "storage/program_dir.h"
+#include "storage/data_folder.h"
 #include "storage/storage_error.h"
 
 namespace {
@@ -38,7 +39,7 @@ bool ReadSecretLine(const char* prompt, std::string& line) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  const std::string settings = vaxtorin::SettingsPath(vaxtorin::ProgramDir());
+  const vaxtorin::FileLocation settings = vaxtorin::FindDataFolder(vaxtorin::ProgramDir()).settings;
   const std::string option = argc > 1 ? argv[1] : "";
   if (argc > 2 || (argc == 2 && option != "--default")) {
     std::cerr << "使い方: vaxtorin-password [--default]\n";
@@ -47,7 +48,7 @@ int main(int argc, char* argv[]) {
   try {
     if (option == "--default") {
       vaxtorin::StoreAdminPassword(settings, "");
-      std::cerr << "既定のパスワードに戻しました: " << settings << '\n';
+      std::cerr << "既定のパスワードに戻しました: " << settings.path << '\n';
       return 0;
     }
     std::string first;
@@ -62,7 +63,7 @@ int main(int argc, char* argv[]) {
       return 1;
     }
     vaxtorin::StoreAdminPassword(settings, first);
-    std::cerr << "パスワードを変更しました: " << settings << '\n';
+    std::cerr << "パスワードを変更しました: " << settings.path << '\n';
     return 0;
   } catch (const vaxtorin::StorageError& error) {
     std::cerr << error.what() << '\n';

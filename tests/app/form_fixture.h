@@ -9,7 +9,8 @@
 namespace vaxtorin::testing {
 
 struct FormFixture {
-  explicit FormFixture(std::string programDir)
+  // The settings file and the board dialogs in `dataDir` (with its trailing '/').
+  explicit FormFixture(const std::string& dataDir)
       : form(state, MainFormParts{.window = window,
                                   .board = board,
                                   .timer = timer,
@@ -23,7 +24,7 @@ struct FormFixture {
                                   .version = version,
                                   .bossMode = bossMode,
                                   .transparency = transparency,
-                                  .programDir = std::move(programDir)}) {
+                                  .data = {dataDir, FileLocation(dataDir + "Settings.ini")}}) {
     timer.onTick = [this] { form.Tim1Timer(); };
   }
 

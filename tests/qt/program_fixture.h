@@ -75,11 +75,14 @@ class RunningProgram {
     } else {
       folder_ = folder;
     }
-    program_ = std::make_unique<Program>(folder_.toStdString() + "/", ProgramServices{.repaintTimer = repaintTimer_,
-                                                                                      .trayClickTimer = trayClickTimer_,
-                                                                                      .doubleClickMs = kDoubleClickMs,
-                                                                                      .random = random_,
-                                                                                      .links = links_});
+    const std::string dir = folder_.toStdString() + "/";
+    program_ = std::make_unique<Program>(DataFolder{dir, FileLocation(dir + "Settings.ini")},
+                                         ProgramServices{.repaintTimer = repaintTimer_,
+                                                         .trayClickTimer = trayClickTimer_,
+                                                         .doubleClickMs = kDoubleClickMs,
+                                                         .random = random_,
+                                                         .links = links_,
+                                                         .linkAddress = dir + "README.md"});
     program_->ShowMainWindow();
     return QTest::qWaitForWindowExposed(window());
   }

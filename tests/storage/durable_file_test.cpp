@@ -8,9 +8,12 @@
 #include <functional>
 #include <set>
 
+#include <sys/file.h>
+
 #include "faulty_file_system.h"
-#include "fakes.h"
 #include "storage/access_bracket.h"
+#include "storage/atomic_file.h"
+#include "storage/board_file.h"
 #include "storage/settings.h"
 #include "storage/storage_fixture.h"
 
@@ -18,6 +21,8 @@ namespace vaxtorin {
 namespace {
 
 using namespace vaxtorin::testing;
+
+constexpr auto kOwnerOnly = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
 
 class DurableFileTest : public StorageTest {
  protected:
@@ -96,12 +101,15 @@ TEST_F(DurableFileTest, EveryFailedCallLeavesTheOldOrTheNewVersionAndTheErrorTex
           EXPECT_TRUE(errors.contains(raised)) << where << ": " << raised;
           EXPECT_NE(std::find(s.afterwards.begin(), s.afterwards.end(), onDisk), s.afterwards.end()) << where;
         }
-        // At most the temporary file that the next write reuses is left, and the next write works.
-        const std::vector<std::string> names = FolderNames(dir_);
-        EXPECT_TRUE(names.empty() || names == std::vector<std::string>{"s.ini"} ||
-                    names == (std::vector<std::string>{".s.ini.new", "s.ini"}) ||
-                    names == std::vector<std::string>{".s.ini.new"})
-            << where;
+        // A temporary file is left only when its own removal failed, private to the player; the next
+        // write removes it.
+        std::vector<std::string> names = FolderNames(dir_);
+        if (fs.hit().starts_with("unlink " + dir_ + "/.vaxtorin-")) {
+          ASSERT_EQ(names.front(), fs.hit().substr(fs.hit().rfind('/') + 1)) << where;
+          EXPECT_EQ(std::filesystem::status(Path(names.front())).permissions(), kOwnerOnly) << where;
+          names.erase(names.begin());
+        }
+        EXPECT_TRUE(names.empty() || names == std::vector<std::string>{"s.ini"}) << where;
         WithScrambledFile(file(), [](IniFile& ini) { ini.WriteInteger(kSection, "After", 1); });
         EXPECT_EQ(FolderNames(dir_), std::vector<std::string>{"s.ini"}) << where;
         if (!fs.passedTheChosenCall()) break;  // the run made every call it makes
@@ -198,9 +206,9 @@ TEST_F(DurableFileTest, ReadingWritesNothingAndWorksInAReadOnlyFolder) {
   ::usleep(20000);  // so that any write would show in the times
 
   const std::string error = ErrorWithoutRootRights([&] {
-    FakeWindowOptions window;
-    LoadSettings(settings, window);
-    if (window.values() != std::tuple(true, 120, true, MoveCountAlignment::Centre)) throw StorageError("wrong values");
+    if (LoadSettings(settings) != Settings{.alpha = true, .alphaBlend = 120, .joshi = true, .status = 1}) {
+      throw StorageError("wrong values");
+    }
   });
   EXPECT_EQ(error, "");
   struct stat after {};
@@ -253,15 +261,135 @@ TEST_F(DurableFileTest, AFolderOrAFifoAtThePathIsNoFileAndIsNeverReplaced) {
 TEST_F(DurableFileTest, ALeftoverTemporaryFileOrALinkInItsPlaceIsRemovedNotFollowed) {
   WritePlain(Path("victim"), "someone else's");
   for (const auto& plant : std::vector<std::function<void()>>{
-           [&] { WriteBytes(Path(".s.ini.new"), "left by a killed run"); },
-           [&] { ASSERT_EQ(::symlink(Path("victim").c_str(), Path(".s.ini.new").c_str()), 0); }}) {
+           [&] { WriteBytes(Path(".vaxtorin-a1B2c3"), "left by a killed run"); },
+           [&] { ASSERT_EQ(::symlink(Path("victim").c_str(), Path(".vaxtorin-a1B2c3").c_str()), 0); }}) {
     std::filesystem::remove(file());
     plant();
+    WriteBytes(Path(".vaxtorin-other"), "not one of ours");
     WithScrambledFile(file(), [](IniFile& ini) { ini.WriteInteger(kSection, "te", 1); });
     EXPECT_EQ(ReadPlain(file()), "[Vaxtorin]\r\nte=1\r\n");
-    EXPECT_EQ(FolderNames(dir_), (std::vector<std::string>{"s.ini", "victim"}));
+    EXPECT_EQ(FolderNames(dir_), (std::vector<std::string>{".vaxtorin-other", "s.ini", "victim"}));
     EXPECT_EQ(ReadPlain(Path("victim")), "someone else's");
   }
+}
+
+// Records the permission bits of the file behind every write.
+class ModeRecordingFileSystem : public FaultyFileSystem {
+ public:
+  ModeRecordingFileSystem() : FaultyFileSystem(0, Fault::Error) {}
+  ssize_t Write(int fd, const void* data, std::size_t size) override {
+    struct stat info {};
+    ::fstat(fd, &info);
+    modes.insert(info.st_mode & 07777);
+    return FaultyFileSystem::Write(fd, data, size);
+  }
+  std::set<mode_t> modes;
+};
+
+TEST_F(DurableFileTest, ANewVersionIsPrivateWhileItIsWrittenAndTakesItsFinalModeBeforeItReplacesTheFile) {
+  const mode_t umask = ::umask(027);
+  struct Case {
+    const char* name;
+    std::optional<mode_t> before;  // the replaced file's mode, or a new file
+    mode_t after;
+    std::function<void(IniFile&)> write;
+  };
+  const Case cases[] = {
+      {"settings of 0600", 0600, 0600, [](IniFile& ini) { ini.WriteInteger(kSection, "Alpha", 1); }},
+      {"settings of 0644", 0644, 0644, [](IniFile& ini) { ini.WriteInteger(kSection, "Alpha", 1); }},
+      {"a new board, umask 027", std::nullopt, 0640, [](IniFile& ini) { WriteBoardFile(ini, GameState{}); }},
+  };
+  // Longer than a write block, so that the content goes out in several writes.
+  const std::string junk = "Junk=" + std::string(300000, 'j') + "\r\n";
+  for (const Case& c : cases) {
+    std::filesystem::remove(file());
+    if (c.before) {
+      WritePlain(file(), "[Vaxtorin]\r\n" + junk);
+      ::chmod(file().c_str(), *c.before);
+    }
+    ModeRecordingFileSystem fs;
+    WithScrambledFile(file(), c.write, {}, fs);
+    EXPECT_EQ(fs.modes, std::set<mode_t>{0600}) << c.name;
+    struct stat info {};
+    ASSERT_EQ(::stat(file().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, c.after) << c.name;
+  }
+  ::umask(umask);
+}
+
+// Counts the waits for a lock instead of sleeping through them.
+class PauseCountingFileSystem : public FaultyFileSystem {
+ public:
+  PauseCountingFileSystem() : FaultyFileSystem(0, Fault::Error) {}
+  void Pause(int milliseconds) override { paused += milliseconds; }
+  int paused = 0;
+};
+
+TEST_F(DurableFileTest, ALockThatAnotherProcessHoldsIsWaitedForABoundedTimeThenTheWriteFails) {
+  WritePlain(file(), "[Vaxtorin]\r\nLevel0=5\r\nName0=Ann\r\n");
+  // A lock of another open file of the folder, as another copy of the program holds it.
+  const int holder = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY);
+  ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+  const std::pair<const char*, std::function<void(IniFile&)>> writes[] = {
+      {"settings", [](IniFile& ini) { ini.WriteInteger(kSection, "Alpha", 1); }},
+      {"a best score",
+       [](IniFile& ini) {
+         ini.WriteString(kSection, "Name0", "Bo");
+         ini.WriteInteger(kSection, "Level0", 3);
+         ini.KeepWritesOnlyIf("Level0", 1000, [](std::int32_t best) { return 3 < best; });
+       }},
+      {"a board", [](IniFile& ini) { WriteBoardFile(ini, GameState{}); }},
+  };
+  for (const auto& [name, write] : writes) {
+    PauseCountingFileSystem fs;
+    try {
+      WithScrambledFile(file(), write, {}, fs);
+      ADD_FAILURE() << name << ": no error";
+    } catch (const StorageError& error) {
+      EXPECT_EQ(std::string(error.what()), file() + " に書き込めません") << name;
+    }
+    EXPECT_EQ(fs.paused, kLockWaitMs) << name;
+    EXPECT_EQ(ReadPlain(file()), "[Vaxtorin]\r\nLevel0=5\r\nName0=Ann\r\n") << name;
+  }
+  // Let go, and the next write goes through.
+  ::close(holder);
+  WithScrambledFile(file(), [](IniFile& ini) { ini.WriteInteger(kSection, "Alpha", 1); });
+  EXPECT_EQ(ReadPlain(file()), "[Vaxtorin]\r\nLevel0=5\r\nName0=Ann\r\nAlpha=1\r\n");
+}
+
+TEST_F(DurableFileTest, ABoardWithTheLongestNameAFolderHoldsIsSaved) {
+  const std::string name = Path(std::string(247, 'b') + ".vxt");  // 251 bytes of the 255 a name may have
+  ASSERT_EQ(BoardSavePath(name), name);
+  GameState saved;
+  saved.moveCount = 12;
+  WithScrambledFile(name, [&](IniFile& ini) { WriteBoardFile(ini, saved); });
+  GameState read;
+  WithScrambledFile(name, [&](IniFile& ini) { ReadBoardFile(ini, read); });
+  EXPECT_EQ(read.moveCount, 12);
+  EXPECT_EQ(FolderNames(dir_), std::vector<std::string>{std::string(247, 'b') + ".vxt"});
+}
+
+// Fails a read past a budget, so that a read of a file without end stops the test at once.
+class ReadBudgetFileSystem : public FaultyFileSystem {
+ public:
+  ReadBudgetFileSystem() : FaultyFileSystem(0, Fault::Error) {}
+  ssize_t ReadAt(int fd, void* buffer, std::size_t size, off_t offset) override {
+    const ssize_t got = FaultyFileSystem::ReadAt(fd, buffer, size, offset);
+    if (got > 0) read += static_cast<std::size_t>(got);
+    if (read > (1U << 20)) throw StorageError("read past 1 MiB");
+    return got;
+  }
+  std::size_t read = 0;
+};
+
+TEST_F(DurableFileTest, AFileWithoutEndIsReadOnlyAsFarAsItsSize) {
+  // /proc/self/pagemap reports no size and has gigabytes to give.
+  ASSERT_EQ(::symlink("/proc/self/pagemap", file().c_str()), 0);
+  ReadBudgetFileSystem fs;
+  std::int32_t alpha = -1;
+  WithScrambledFile(file(), [&](IniFile& ini) { alpha = ini.ReadInteger(kSection, "AlphaBlend", 255); }, {}, fs);
+  EXPECT_EQ(alpha, 255);
+  EXPECT_EQ(fs.read, 0U);
 }
 
 }  // namespace

@@ -31,9 +31,13 @@ class FaultyFileSystem : public FileSystem {
     if (Fails("open " + path)) return -1;
     return real_.Open(path, flags, mode);
   }
-  ssize_t Read(int fd, void* buffer, std::size_t size) override {
+  int CreateTemporary(std::string& pathTemplate) override {
+    if (Fails("create " + pathTemplate)) return -1;
+    return real_.CreateTemporary(pathTemplate);
+  }
+  ssize_t ReadAt(int fd, void* buffer, std::size_t size, off_t offset) override {
     if (Fails("read")) return -1;
-    return real_.Read(fd, buffer, size);
+    return real_.ReadAt(fd, buffer, size, offset);
   }
   ssize_t Write(int fd, const void* data, std::size_t size) override {
     if (++calls_ == failAt_) {
@@ -56,10 +60,17 @@ class FaultyFileSystem : public FileSystem {
     return Fails("rename") ? -1 : real_.Rename(from, to);
   }
   int Unlink(const std::string& path) override { return Fails("unlink " + path) ? -1 : real_.Unlink(path); }
+  bool ListFolder(const std::string& path, std::vector<std::string>& names) override {
+    return Fails("list " + path) ? false : real_.ListFolder(path, names);
+  }
+  int MakeFolder(const std::string& path, mode_t mode) override {
+    return Fails("mkdir " + path) ? -1 : real_.MakeFolder(path, mode);
+  }
   bool ReadLink(const std::string& path, std::string& target) override {
     if (Fails("readlink")) return false;
     return real_.ReadLink(path, target);
   }
+  void Pause(int milliseconds) override { real_.Pause(milliseconds); }
 
  private:
   bool Fails(const std::string& call) {

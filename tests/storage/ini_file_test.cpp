@@ -1,10 +1,8 @@
 // The INI reader/writer: reading rules, writing rules, text encoding and long lines.
 #include "storage/ini_file.h"
-#include "storage/ini_text.h"
-#include "storage/scramble.h"
+#include "storage/ini_syntax.h"
 
 #include <climits>
-#include <random>
 
 #include "storage/storage_fixture.h"
 
@@ -21,24 +19,6 @@ TEST(ParseIniInteger, ReadsDecimalAndHexadecimalWithin32Bits) {
       {"", std::nullopt}, {"abc", std::nullopt}, {"12abc", std::nullopt}, {"1 2", std::nullopt},
       {"$", std::nullopt}, {"0x", std::nullopt}, {"+", std::nullopt}, {"1.5", std::nullopt}};
   for (const auto& [text, expected] : cases) EXPECT_EQ(ParseIniInteger(text), expected) << '"' << text << '"';
-}
-
-TEST(FindLineFeedBeforeHeader, EveryWayFindsWhatTheByteByByteOneFinds) {
-  const unsigned seed = ::testing::UnitTest::GetInstance()->random_seed();
-  std::mt19937 random(seed);
-  std::string scrambled = "\n[ \tx\r";  // line ends, what may start a header, and other bytes
-  ScrambleBytes(scrambled.data(), scrambled.size());
-  for (int round = 0; round < 2000; ++round) {
-    std::string bytes(random() % 200, '\0');
-    for (char& c : bytes) c = scrambled[random() % scrambled.size()];
-    const std::size_t expected = FindLineFeedBeforeHeaderBytewise(bytes.data(), 0, bytes.size());
-    EXPECT_EQ(FindLineFeedBeforeHeaderSse2(bytes.data(), bytes.size()), expected) << "seed " << seed;
-#ifdef __x86_64__
-    if (ProcessorHasAvx2()) {
-      EXPECT_EQ(FindLineFeedBeforeHeaderAvx2(bytes.data(), bytes.size()), expected) << "seed " << seed;
-    }
-#endif
-  }
 }
 
 class IniFileTest : public StorageTest {};
@@ -162,6 +142,39 @@ TEST_F(IniFileTest, ASectionOfMoreKeysThanTheReaderKeepsStillReadsEveryKey) {
   for (int i : {0, 7, 20000, 39999}) EXPECT_EQ(ini.ReadInteger("Vaxtorin", "K" + std::to_string(i), -1), i) << i;
   EXPECT_EQ(ini.ReadInteger("Vaxtorin", "K40000", -1), -1);
   EXPECT_EQ(ini.ReadInteger("Vaxtorin", "Missing", -1), -1);
+}
+
+// One rule for where a line ends, in reads and writes alike: a value reads the same before and
+// after a write of another key, whatever the end of its line (a lone CR at the end of the file once
+// read differently after a write).
+TEST_F(IniFileTest, AValueReadsTheSameBeforeAndAfterAWriteOfAnotherKeyWhateverItsLineEnd) {
+  struct Case {
+    const char* last;   // the file's last line, after "[Vaxtorin]\r\n"
+    const char* value;  // what "A" reads as
+    const char* after;  // the file after "B=x" is written
+  };
+  const Case cases[] = {
+      {"A=1", "1", "A=1\r\nB=x\r\n"},
+      {"A=1\r", "1", "A=1\r\nB=x\r\n"},
+      {"A=1\n", "1", "A=1\nB=x\r\n"},
+      {"A=1\r\n", "1", "A=1\r\nB=x\r\n"},
+      {"A=1\r\r", "1\r", "A=1\r\r\nB=x\r\n"},
+      {"A=1\rB=2", "1\rB=2", "A=1\rB=2\r\nB=x\r\n"},
+      {"A=1\rB=2\r", "1\rB=2", "A=1\rB=2\r\nB=x\r\n"},
+  };
+  for (const Case& c : cases) {
+    for (const char* section : {"Vaxtorin", "Other"}) {
+      WritePlain(Path("s.ini"), std::string("[Vaxtorin]\r\n") + c.last);
+      IniFile ini(Path("s.ini"));
+      EXPECT_EQ(ini.ReadString("Vaxtorin", "A", "none"), c.value) << c.last;
+      ini.WriteString(section, "B", "x");
+      EXPECT_EQ(ini.ReadString("Vaxtorin", "A", "none"), c.value) << c.last << ", then " << section;
+      EXPECT_EQ(IniFile(Path("s.ini")).ReadString("Vaxtorin", "A", "none"), c.value) << c.last << ", then " << section;
+      if (std::string(section) == "Vaxtorin") {
+        EXPECT_EQ(ReadPlain(Path("s.ini")), std::string("[Vaxtorin]\r\n") + c.after);
+      }
+    }
+  }
 }
 
 TEST_F(IniFileTest, AValueEndsAtItsFirstLineBreakSoItCannotForgeKeys) {

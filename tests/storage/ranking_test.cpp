@@ -61,6 +61,35 @@ TEST_F(RankingTest, BestScoreCases) {
   }
 }
 
+// Two copies of the game clear the same level: the one whose name box closes last stores its score
+// only if it is still better than what the file holds by then.
+TEST_F(RankingTest, AScoreIsComparedAgainWithTheFileWhenItIsStored) {
+  struct Case {
+    const char* name;
+    MoveCount other;  // what the other copy stored while this one asked for a name
+    const char* after;
+  };
+  const Case cases[] = {
+      {"the other is better: it stays", 3, "[Vaxtorin]\r\nName0=PlayerB\r\nLevel0=3\r\n"},
+      {"the other is equal: it stays", 5, "[Vaxtorin]\r\nName0=PlayerB\r\nLevel0=5\r\n"},
+      {"the other is worse: this one replaces it", 7, "[Vaxtorin]\r\nName0=PlayerA\r\nLevel0=5\r\n"},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove(settings());
+    FakeNameQuestion question;
+    question.answer = "PlayerA";
+    question.whileOpen = [&] {
+      WithScrambledFile(settings(), [&](IniFile& ini) {
+        ini.WriteString(kSection, "Name0", "PlayerB");
+        ini.WriteInteger(kSection, "Level0", c.other);
+      });
+    };
+    RecordBestScore(settings(), 5, 0, question);
+    EXPECT_EQ(question.prompts.size(), 1U) << c.name;
+    EXPECT_EQ(Plain(), c.after) << c.name;
+  }
+}
+
 TEST_F(RankingTest, TheWindowShowsDefaultsWithoutAFileAndRowOneIsIndexZero) {
   FakeRankingView view;
   view.whileShown = [&] { EXPECT_FALSE(Exists(settings())); };

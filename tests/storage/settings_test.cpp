@@ -1,11 +1,17 @@
-// The settings file: reading each option, writing all four, and sharing the file with the best scores.
+// The settings file: each option read by its rule, all four written, and the file shared with the
+// best scores.
 #include "storage/settings.h"
 
-#include "fakes.h"
 #include "storage/access_bracket.h"
 #include "storage/storage_fixture.h"
 
 namespace vaxtorin {
+
+void PrintTo(const Settings& s, std::ostream* out) {
+  *out << "{alpha " << s.alpha << ", alphaBlend " << int{s.alphaBlend} << ", joshi " << s.joshi << ", status " << s.status
+       << "}";
+}
+
 namespace {
 
 using namespace vaxtorin::testing;
@@ -13,68 +19,54 @@ using namespace vaxtorin::testing;
 class SettingsTest : public StorageTest {
  protected:
   std::string settings() const { return Path("Settings.ini"); }
-  FakeWindowOptions LoadFrom(const std::string& plainText) {
-    WriteBytes(settings(), Xor(plainText));
-    FakeWindowOptions window;
-    LoadSettings(settings(), window);
-    return window;
+  Settings LoadFrom(const std::string& plainText) {
+    WritePlain(settings(), plainText);
+    return LoadSettings(settings());
   }
 };
 
 TEST_F(SettingsTest, FirstRunTakesTheDefaultsAndCreatesNoFile) {
-  FakeWindowOptions window;
-  LoadSettings(settings(), window);
-  EXPECT_EQ(window.values(), std::tuple(false, 255, false, MoveCountAlignment::Left));
+  EXPECT_EQ(LoadSettings(settings()), (Settings{.alpha = false, .alphaBlend = 255, .joshi = false, .status = 0}));
   EXPECT_FALSE(Exists(settings()));
 }
 
 TEST_F(SettingsTest, EachStoredValueIsReadByItsRule) {
   struct Case {
-    const char* line;
-    MoveCountAlignment alignment;
+    const char* lines;
+    Settings expected;
   };
-  for (const Case& c : {Case{"Status=2", MoveCountAlignment::Right}, Case{"Status=3", MoveCountAlignment::Right},
-                        Case{"Status=-1", MoveCountAlignment::Right}, Case{"Status=1", MoveCountAlignment::Centre},
-                        Case{"Status=0", MoveCountAlignment::Left}, Case{"Other=1", MoveCountAlignment::Left},
-                        Case{"Status=abc", MoveCountAlignment::Left}}) {
-    EXPECT_EQ(LoadFrom(std::string("[Vaxtorin]\r\n") + c.line + "\r\n").alignment, c.alignment) << c.line;
+  const Case cases[] = {
+      {"Status=2", {.status = 2}},         {"Status=3", {.status = 2}},     {"Status=-1", {.status = 2}},
+      {"Status=1", {.status = 1}},         {"Status=0", {.status = 0}},     {"Other=1", {.status = 0}},
+      {"Status=abc", {.status = 0}},       {"AlphaBlend=300", {.alphaBlend = 44}}, {"AlphaBlend=-1", {.alphaBlend = 255}},
+      {"AlphaBlend=x", {.alphaBlend = 255}}, {"AlphaBlend=3", {.alphaBlend = 3}}, {"AlphaBlend=$80", {.alphaBlend = 128}},
+      {"Alpha=5\r\njoshi=-2", {.alpha = true, .joshi = true}}, {"Alpha=0\r\njoshi=x", {.alpha = false, .joshi = false}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(LoadFrom(std::string("[Vaxtorin]\r\n") + c.lines + "\r\n"), c.expected) << c.lines;
+    EXPECT_EQ(ReadPlain(settings()), std::string("[Vaxtorin]\r\n") + c.lines + "\r\n") << "reading wrote";
   }
-  for (const auto& [line, value] : {std::pair{"AlphaBlend=300", 44}, {"AlphaBlend=-1", 255}, {"AlphaBlend=x", 255},
-                                    {"AlphaBlend=3", 3}, {"AlphaBlend=$80", 128}}) {
-    EXPECT_EQ(LoadFrom(std::string("[Vaxtorin]\r\n") + line + "\r\n").alphaBlendValue, value) << line;
-  }
-  const FakeWindowOptions on = LoadFrom("[Vaxtorin]\r\nAlpha=5\r\njoshi=-2\r\n");
-  EXPECT_TRUE(on.alphaBlend);
-  EXPECT_TRUE(on.bossMode);
-  EXPECT_EQ(ReadBytes(settings()), Xor("[Vaxtorin]\r\nAlpha=5\r\njoshi=-2\r\n"));
 }
 
-TEST_F(SettingsTest, AllFourAreWrittenScrambledAndTheBestScoresSurvive) {
+TEST_F(SettingsTest, AllFourAreWrittenInOrderAndTheBestScoresSurvive) {
   WithScrambledFile(settings(), [](IniFile& ini) {
     ini.WriteInteger(kSection, "Level0", 8);
     ini.WriteString(kSection, "Name0", "Ann");
   });
-  FakeWindowOptions window;
-  window.alphaBlend = true;
-  window.alphaBlendValue = 120;
-  window.bossMode = true;
-  window.alignment = MoveCountAlignment::Right;
-  SaveSettings(settings(), window);
-  EXPECT_EQ(ReadBytes(settings()),
-            Xor("[Vaxtorin]\r\nLevel0=8\r\nName0=Ann\r\nAlpha=1\r\nAlphaBlend=120\r\njoshi=1\r\nStatus=2\r\n"));
+  const Settings stored{.alpha = true, .alphaBlend = 120, .joshi = true, .status = 2};
+  SaveSettings(settings(), stored);
+  EXPECT_EQ(ReadPlain(settings()), "[Vaxtorin]\r\nLevel0=8\r\nName0=Ann\r\nAlpha=1\r\nAlphaBlend=120\r\njoshi=1\r\nStatus=2\r\n");
 
   // And the settings survive a later best-score write.
   WithScrambledFile(settings(), [](IniFile& ini) { ini.WriteInteger(kSection, "Level0", 7); });
-  FakeWindowOptions restored;
-  LoadSettings(settings(), restored);
-  EXPECT_EQ(restored.values(), std::tuple(true, 120, true, MoveCountAlignment::Right));
+  EXPECT_EQ(LoadSettings(settings()), stored);
 }
 
-TEST_F(SettingsTest, AnUnwritableProgramFolderGivesTheWriteError) {
+TEST_F(SettingsTest, AnUnwritableFolderGivesTheWriteError) {
   const std::string folder = Path("program");
   std::filesystem::create_directory(folder);
   ::chmod(folder.c_str(), 0555);
-  const std::string error = ErrorWithoutRootRights([&] { SaveSettings(folder + "/Settings.ini", FakeWindowOptions{}); });
+  const std::string error = ErrorWithoutRootRights([&] { SaveSettings(folder + "/Settings.ini", Settings{}); });
   EXPECT_EQ(error, folder + "/Settings.ini に書き込めません");
   EXPECT_FALSE(Exists(folder + "/Settings.ini"));
 }

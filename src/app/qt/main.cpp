@@ -3,10 +3,11 @@
 #include <QLocale>
 #include <QStyleHints>
 
+#include "app/platform_choice.h"
 #include "app/qt/clock_random_source.h"
 #include "app/qt/program.h"
 #include "options/qt/about_dialog.h"
-#include "storage/program_dir.h"
+#include "storage/data_folder.h"
 #include "ui/qt_timer.h"
 #include "ui/window_look.h"
 
@@ -17,11 +18,10 @@
 int main(int argc, char* argv[]) {
   // On a Wayland desktop the game runs through XWayland: window placement, the window's opacity and
   // the notification area's clicks behave as the game needs only there. A player's own choice of
-  // platform stays.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-      !qEnvironmentVariableIsEmpty("DISPLAY")) {
-    qputenv("QT_QPA_PLATFORM", "xcb");
-  }
+  // platform stays, and so does their input method.
+  const vaxtorin::PlatformChoice choice = vaxtorin::ChoosePlatform(vaxtorin::ProcessEnvironment);
+  if (choice.platform) qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(*choice.platform));
+  if (choice.inputMethod) qputenv("QT_IM_MODULE", QByteArray::fromStdString(*choice.inputMethod));
   // The game takes no command-line arguments, Qt's own options included.
   int qtArgc = argc > 0 ? 1 : 0;
   QApplication application(qtArgc, argv);
@@ -36,12 +36,14 @@ int main(int argc, char* argv[]) {
   vaxtorin::QtTimer trayClickTimer;
   vaxtorin::ClockRandomSource random;
   vaxtorin::DesktopLinkOpener links;
-  vaxtorin::Program program(vaxtorin::ProgramDir(),
+  const std::optional<std::string> programDir = vaxtorin::ProgramDir();
+  vaxtorin::Program program(vaxtorin::FindDataFolder(programDir),
                             {.repaintTimer = repaintTimer,
                              .trayClickTimer = trayClickTimer,
                              .doubleClickMs = QGuiApplication::styleHints()->mouseDoubleClickInterval(),
                              .random = random,
-                             .links = links});
+                             .links = links,
+                             .linkAddress = vaxtorin::LinkAddress(programDir.value_or(""))});
 #ifdef VAXTORIN_STARTUP_PROBE
   InstallFirstPaintProbe();
 #endif

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -45,9 +46,11 @@ void MakeBevel(QRect box, QWidget* parent) {
 }
 
 // The board file dialogs: Qt's own, since a desktop's native dialog may add an extension or check
-// that the file exists.
+// that the file exists. They open in the player's home folder while the data folder does not exist
+// yet (its first write makes it).
 std::optional<std::string> ChooseBoardFile(QWidget* owner, const std::string& initialDir, QFileDialog::AcceptMode mode) {
-  QFileDialog dialog(owner, QString(), ToQString(initialDir), QStringLiteral("Vaxtorinファイル(*.vxt)"));
+  const QString folder = QDir(ToQString(initialDir)).exists() ? ToQString(initialDir) : QDir::homePath();
+  QFileDialog dialog(owner, QString(), folder, QStringLiteral("Vaxtorinファイル(*.vxt)"));
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(mode);
   dialog.setFileMode(QFileDialog::AnyFile);

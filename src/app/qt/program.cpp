@@ -13,17 +13,15 @@
 #include "options/qt/tray_icon.h"
 #include "options/transparency.h"
 #include "puzzle/qt/control_window.h"
-#include "storage/program_dir.h"
 #include "storage/qt/rank_window.h"
 #include "ui/guarded.h"
 
 namespace vaxtorin {
 
-Program::Program(std::string programDir, ProgramServices services)
-    : programDir_(std::move(programDir)), services_(services) {
+Program::Program(DataFolder data, ProgramServices services) : data_(std::move(data)), services_(std::move(services)) {
   mainWindow_ = std::make_unique<MainWindow>();
-  about_ = std::make_unique<AboutDialog>(LinkAddress(programDir_), services_.links);
-  rankWin_ = std::make_unique<RankWindow>(SettingsPath(programDir_));
+  about_ = std::make_unique<AboutDialog>(services_.linkAddress, services_.links);
+  rankWin_ = std::make_unique<RankWindow>(data_.settings);
   toumei_ = std::make_unique<ToumeiDialog>();
   controlWindow_ = std::make_unique<ControlWindow>();
   tray_ = std::make_unique<QtTrayIcon>(services_.trayClickTimer, services_.doubleClickMs);
@@ -43,7 +41,7 @@ Program::Program(std::string programDir, ProgramServices services)
                                                                .version = *about_,
                                                                .bossMode = *bossMode_,
                                                                .transparency = *transparency_,
-                                                               .programDir = programDir_});
+                                                               .data = data_});
 
   mainWindow_->Bind(*handlers_);
   services_.repaintTimer.SetTickHandler([this] { handlers_->Tim1Timer(); });

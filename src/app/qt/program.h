@@ -8,6 +8,7 @@
 #include "puzzle/board.h"
 #include "options/version_dialog.h"
 #include "puzzle/generator.h"
+#include "storage/data_folder.h"
 #include "ui/qt_timer.h"
 
 namespace vaxtorin {
@@ -29,12 +30,13 @@ struct ProgramServices {
   int doubleClickMs;
   RandomSource& random;
   LinkOpener& links;  // the desktop's handler for the version dialog's link
+  std::string linkAddress;  // what the link opens
 };
 
 class Program {
  public:
-  // programDir: the folder of Settings.ini, with its trailing separator.
-  Program(std::string programDir, ProgramServices services);
+  // data: where the settings file lives and the board dialogs open.
+  Program(DataFolder data, ProgramServices services);
   ~Program();
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
@@ -45,7 +47,7 @@ class Program {
   const GameState& state() const { return state_; }
 
  private:
-  const std::string programDir_;
+  const DataFolder data_;
   ProgramServices services_;
   GameState state_;
   std::unique_ptr<MainWindow> mainWindow_;

@@ -12,10 +12,10 @@
 
 namespace vaxtorin {
 
-RankWindow::RankWindow(std::string settingsPath)
+RankWindow::RankWindow(FileLocation settingsFile)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint),
-      settingsPath_(std::move(settingsPath)) {
+      settingsFile_(std::move(settingsFile)) {
   setObjectName(QStringLiteral("RankWin"));
   SetCaption(this, QStringLiteral("ランキング"));
   setFont(GameFont());
@@ -67,7 +67,7 @@ void RankWindow::SetNameText(int row, const std::string& text) {
 
 bool RankWindow::AskYesNo(const std::string& text) { return vaxtorin::AskYesNo(this, text); }
 
-void RankWindow::ClearClick() { ResetRanking(settingsPath_, *this); }
+void RankWindow::ClearClick() { ResetRanking(settingsFile_, *this); }
 
 void RankWindow::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);

@@ -16,7 +16,7 @@ class RankWindow : public QDialog, public RankingView {
   Q_OBJECT
 
  public:
-  explicit RankWindow(std::string settingsPath);
+  explicit RankWindow(FileLocation settingsFile);
 
   // RankingView
   void SetMovesText(int row, const std::string& text) override;
@@ -31,7 +31,7 @@ class RankWindow : public QDialog, public RankingView {
   void showEvent(QShowEvent* event) override;
 
  private:
-  std::string settingsPath_;
+  FileLocation settingsFile_;
   std::array<QLabel*, kRankingRows> names_{};
   std::array<QLabel*, kRankingRows> moves_{};
   QPushButton* clear_ = nullptr;

@@ -1,0 +1,13 @@
+// The process's own environment.
+#include "base/environment.h"
+
+#include <cstdlib>
+
+namespace vaxtorin {
+
+std::string ProcessEnvironment(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+}  // namespace vaxtorin

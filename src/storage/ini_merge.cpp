@@ -1,0 +1,95 @@
+// The key-level merge.
+#include "storage/ini_merge.h"
+
+namespace vaxtorin {
+namespace {
+
+// Blank lines at the end of a section are held back so that new keys go before them; past this
+// many bytes they are written as they come.
+constexpr std::size_t kMaxHeldBlankBytes = 1 << 16;
+
+class Merge {
+ public:
+  Merge(ScrambledWriter& out, std::string_view section, const std::vector<KeyWrite>& writes)
+      : out_(out), section_(section), tracker_(section), writes_(writes), written_(writes.size(), false) {}
+
+  void Run(LineReader* lines) {
+    while (lines && lines->Next()) {
+      const Place place = tracker_.Advance(lines->text());
+      if (place == Place::Header) sectionSeen_ = true;
+      if (place == Place::After) {
+        EndSection();
+        lines->PassRest(out_);
+        return;
+      }
+      if (place == Place::Before) {
+        lines->SkipToPossibleHeader(&out_);
+      } else if (place == Place::Header || !Inside(*lines)) {
+        lines->PassTo(out_);
+      }
+    }
+    if (!sectionSeen_) {
+      EndLastLine(out_);
+      out_.Append("[" + section_ + "]\r\n");
+    }
+    EndSection();
+  }
+
+ private:
+  // A line inside the section: true when it was dealt with here.
+  bool Inside(LineReader& lines) {
+    if (TrimBlanks(lines.text()).empty() && lines.endsInLineFeed() && held_.size() < kMaxHeldBlankBytes) {
+      lines.PassTo(held_);
+      return true;
+    }
+    PassHeld();
+    if (const auto pair = KeyValue(lines.text())) {
+      for (std::size_t i = 0; i < writes_.size(); ++i) {
+        if (!written_[i] && EqualsIgnoringCase(pair->first, writes_[i].key)) {
+          WriteKey(i);
+          return true;
+        }
+      }
+    }
+    return false;
+  }
+
+  void WriteKey(std::size_t i) {
+    out_.Append(writes_[i].key);
+    out_.Append("=");
+    out_.Append(writes_[i].value);
+    out_.Append("\r\n");
+    written_[i] = true;
+  }
+
+  void PassHeld() {
+    out_.Append(held_);
+    held_.clear();
+  }
+
+  // New keys go after the section's last line that is not blank.
+  void EndSection() {
+    EndLastLine(out_);
+    for (std::size_t i = 0; i < writes_.size(); ++i) {
+      if (!written_[i]) WriteKey(i);
+    }
+    PassHeld();
+  }
+
+  ScrambledWriter& out_;
+  std::string section_;
+  SectionTracker tracker_;
+  const std::vector<KeyWrite>& writes_;
+  std::vector<bool> written_;
+  std::string held_;
+  bool sectionSeen_ = false;
+};
+
+}  // namespace
+
+void MergeSectionKeys(LineReader* current, ScrambledWriter& out, std::string_view section,
+                      const std::vector<KeyWrite>& writes) {
+  Merge(out, section, writes).Run(current);
+}
+
+}  // namespace vaxtorin
