@@ -11,7 +11,9 @@ constexpr std::size_t kMaxHeldBlankBytes = 1 << 16;
 class Merge {
  public:
   Merge(ScrambledWriter& out, std::string_view section, const std::vector<KeyWrite>& writes)
-      : out_(out), section_(section), tracker_(section), writes_(writes), written_(writes.size(), false) {}
+      : out_(out), section_(section), tracker_(section) {
+    for (const KeyWrite& write : writes) left_.push_back(&write);
+  }
 
   void Run(LineReader* lines) {
     while (lines && lines->Next()) {
@@ -43,10 +45,12 @@ class Merge {
       return true;
     }
     PassHeld();
-    if (const auto pair = KeyValue(lines.text())) {
-      for (std::size_t i = 0; i < writes_.size(); ++i) {
-        if (!written_[i] && EqualsIgnoringCase(pair->first, writes_[i].key)) {
-          WriteKey(i);
+    if (left_.empty()) return false;
+    if (const auto key = KeyName(lines.text())) {
+      for (auto write = left_.begin(); write != left_.end(); ++write) {
+        if (EqualsIgnoringCase(*key, (*write)->key)) {
+          WriteKey(**write);
+          left_.erase(write);
           return true;
         }
       }
@@ -54,12 +58,11 @@ class Merge {
     return false;
   }
 
-  void WriteKey(std::size_t i) {
-    out_.Append(writes_[i].key);
+  void WriteKey(const KeyWrite& write) {
+    out_.Append(write.key);
     out_.Append("=");
-    out_.Append(writes_[i].value);
+    out_.Append(write.value);
     out_.Append("\r\n");
-    written_[i] = true;
   }
 
   void PassHeld() {
@@ -70,17 +73,15 @@ class Merge {
   // New keys go after the section's last line that is not blank.
   void EndSection() {
     EndLastLine(out_);
-    for (std::size_t i = 0; i < writes_.size(); ++i) {
-      if (!written_[i]) WriteKey(i);
-    }
+    for (const KeyWrite* write : left_) WriteKey(*write);
+    left_.clear();
     PassHeld();
   }
 
   ScrambledWriter& out_;
   std::string section_;
   SectionTracker tracker_;
-  const std::vector<KeyWrite>& writes_;
-  std::vector<bool> written_;
+  std::vector<const KeyWrite*> left_;  // not written yet, in the order given
   std::string held_;
   bool sectionSeen_ = false;
 };

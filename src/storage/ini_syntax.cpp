@@ -5,13 +5,12 @@
 #include <cstring>
 #include <limits>
 
+#include "storage/line_search.h"
+
 namespace vaxtorin {
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 char LowerAsciiChar(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; }
-// A line that starts with one of these may be a section header: "[", or blanks before it.
-bool MayStartHeader(char c) { return c == '[' || IsBlank(c); }
 
 // A line is read up to its LF, or this far when it is longer: its kept text, a CR and the LF.
 constexpr std::size_t kReadLineBytes = kKeptLineBytes + 2;
@@ -21,12 +20,6 @@ const char* FindLineFeed(std::string_view bytes, std::size_t limit) {
 }
 
 }  // namespace
-
-std::string_view TrimBlanks(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
 
 std::string LowerAscii(std::string_view text) {
   std::string lower(text);
@@ -40,10 +33,16 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 }
 
 std::optional<std::string_view> SectionName(std::string_view line) {
-  line = TrimBlanks(line);
-  if (line.empty() || line.front() != '[') return std::nullopt;
-  line.remove_prefix(1);
+  const std::size_t start = line.find_first_not_of(" \t");
+  if (start == std::string_view::npos || line[start] != '[') return std::nullopt;
+  line.remove_prefix(start + 1);
   return TrimBlanks(line.substr(0, line.find(']')));
+}
+
+std::optional<std::string_view> KeyName(std::string_view line) {
+  const auto equals = line.find('=');
+  if (equals == std::string_view::npos) return std::nullopt;
+  return TrimBlanks(line.substr(0, equals));
 }
 
 std::optional<std::pair<std::string_view, std::string_view>> KeyValue(std::string_view line) {
@@ -164,17 +163,10 @@ void LineReader::SkipToPossibleHeader(ScrambledWriter* out) {
   bool atLineStart = true;
   while (Fill()) {
     if (atLineStart && MayStartHeader(block_.front())) return;
-    // The first LF whose next byte may start a header.
-    for (std::size_t from = 0;;) {
-      const char* found = FindLineFeed(block_.substr(from), block_.size());
-      if (!found) break;
-      const auto at = static_cast<std::size_t>(found - block_.data());
-      if (at + 1 < block_.size() && MayStartHeader(block_[at + 1])) {
-        pass(block_.substr(0, at + 1));
-        block_.remove_prefix(at + 1);
-        return;
-      }
-      from = at + 1;
+    if (const std::size_t at = FindLineFeedBeforeHeader(block_); at != std::string_view::npos) {
+      pass(block_.substr(0, at + 1));
+      block_.remove_prefix(at + 1);
+      return;
     }
     atLineStart = block_.back() == '\n';
     pass(block_);

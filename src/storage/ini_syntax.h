@@ -27,13 +27,19 @@ inline constexpr std::size_t kKeptLineBytes = 8192;
 // What a read returns of a value at the most.
 inline constexpr std::size_t kMaxValueBytes = 2047;
 
-std::string_view TrimBlanks(std::string_view text);
+inline std::string_view TrimBlanks(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  return text;
+}
 std::string LowerAscii(std::string_view text);
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 // "[name]" gives the section's name.
 std::optional<std::string_view> SectionName(std::string_view line);
 // "name=value" gives both, trimmed.
 std::optional<std::pair<std::string_view, std::string_view>> KeyValue(std::string_view line);
+// Its name alone.
+std::optional<std::string_view> KeyName(std::string_view line);
 // Decimal with an optional sign, or hexadecimal after "$", "0x" or "0X"; 32 bits.
 std::optional<std::int32_t> ParseIniInteger(std::string_view text);
 

@@ -1,20 +1,21 @@
 // The scramble.
 #include "storage/scramble.h"
 
-#include <cstring>
-
 namespace vaxtorin {
+namespace {
+
+char Scrambled(char byte) { return static_cast<char>(static_cast<unsigned char>(byte) ^ kScrambleMask); }
+
+}  // namespace
 
 void ScrambleBytes(char* bytes, std::size_t size) {
-  constexpr std::uint64_t kWideMask = 0x0101010101010101ULL * kScrambleMask;
+  // In chunks of a fixed size, which compilers turn into vector instructions.
+  constexpr std::size_t kChunk = 32;
   std::size_t i = 0;
-  for (; i + 8 <= size; i += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, bytes + i, 8);
-    word ^= kWideMask;
-    std::memcpy(bytes + i, &word, 8);
+  for (; i + kChunk <= size; i += kChunk) {
+    for (std::size_t j = 0; j < kChunk; ++j) bytes[i + j] = Scrambled(bytes[i + j]);
   }
-  for (; i < size; ++i) bytes[i] = static_cast<char>(static_cast<unsigned char>(bytes[i]) ^ kScrambleMask);
+  for (; i < size; ++i) bytes[i] = Scrambled(bytes[i]);
 }
 
 }  // namespace vaxtorin

@@ -13,7 +13,7 @@
 namespace vaxtorin {
 namespace {
 
-constexpr std::size_t kBlockBytes = 1 << 17;
+constexpr std::size_t kBlockBytes = 1 << 18;
 
 }  // namespace
 
@@ -59,7 +59,6 @@ void ScrambledWriter::Append(std::string_view plain) {
   while (!plain.empty() && !failed_) {
     const std::size_t take = std::min(plain.size(), buffer_.size() - used_);
     std::memcpy(buffer_.data() + used_, plain.data(), take);
-    ScrambleBytes(buffer_.data() + used_, take);
     used_ += take;
     plain.remove_prefix(take);
     if (used_ == buffer_.size()) WriteBuffer();
@@ -69,6 +68,8 @@ void ScrambledWriter::Append(std::string_view plain) {
 bool ScrambledWriter::Finish() { return WriteBuffer(); }
 
 bool ScrambledWriter::WriteBuffer() {
+  // Scrambled a whole buffer at a time, not line by line.
+  ScrambleBytes(buffer_.data(), used_);
   if (!failed_ && used_ > 0) failed_ = !WriteAll(fs_, fd_, buffer_.data(), used_);
   used_ = 0;
   return !failed_;

@@ -2,9 +2,14 @@
 // and the tool that sets it.
 #include "storage/admin_password.h"
 
+#include <fcntl.h>
+#include <grp.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <vector>
 
 #include "storage/access_bracket.h"
 #include "storage/storage_fixture.h"
@@ -72,6 +77,83 @@ TEST_F(AdminPasswordTest, TheToolSetsThePasswordAskedTwiceAndPutsTheDefaultBack)
   EXPECT_EQ(RunTool("--default", ""), 0);
   EXPECT_TRUE(Opens("quorbetz"));
   EXPECT_FALSE(Opens("s3cret"));
+}
+
+// Runs `tool --default` as the unprivileged user nobody, with only `environment`. With `deepFolder`,
+// the tool is first copied into a folder whose path is longer than the kernel reports for a program
+// (so that it cannot find its own folder) and run from there. Returns the tool's exit status.
+int RunToolAsNobody(const std::string& tool, std::vector<std::string> environment, const std::string& deepFolder = "") {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(90);
+    std::string program = tool;
+    if (!deepFolder.empty()) {
+      if (::chdir(deepFolder.c_str()) != 0) ::_exit(91);
+      for (int level = 0; level < 18; ++level) {
+        const std::string name(250, static_cast<char>('a' + level));
+        if (::mkdir(name.c_str(), 0755) != 0 || ::chdir(name.c_str()) != 0) ::_exit(92);
+      }
+      std::filesystem::copy_file(tool, "vaxtorin-password");
+      std::filesystem::permissions("vaxtorin-password", std::filesystem::perms::owner_all);
+      program = "./vaxtorin-password";
+    }
+    std::vector<char*> variables;
+    for (std::string& variable : environment) variables.push_back(variable.data());
+    variables.push_back(nullptr);
+    char* arguments[] = {program.data(), const_cast<char*>("--default"), nullptr};
+    const int quiet = ::open("/dev/null", O_WRONLY);
+    ::dup2(quiet, STDERR_FILENO);
+    ::execve(program.c_str(), arguments, variables.data());
+    ::_exit(93);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(AdminPasswordTest, TheToolStoresWhereTheGameReadsUnderEachRuleOfTheDataFolder) {
+  // A player's own folders, and a program folder of the system's that the player cannot write.
+  ::chmod(dir_.c_str(), 0755);
+  for (const char* name : {"mine", "home", "data", "deep"}) {
+    std::filesystem::create_directory(Path(name));
+    ASSERT_EQ(::chown(Path(name).c_str(), 65534, 65534), 0);
+  }
+  std::filesystem::create_directory(Path("system"));
+  for (const char* folder : {"mine", "system"}) {
+    std::filesystem::copy_file(VAXTORIN_PASSWORD_TOOL, Path(folder) + "/vaxtorin-password");
+  }
+  struct Case {
+    const char* name;
+    const char* toolFolder;  // nullptr: a folder the tool cannot find
+    std::vector<std::string> environment;
+    std::string settings;    // where the hash lands
+  };
+  const std::string home = "HOME=" + Path("home");
+  const std::string xdg = "XDG_DATA_HOME=" + Path("data");
+  const Case cases[] = {
+      {"a folder the player can write", "mine", {home, xdg}, Path("mine/Settings.ini")},
+      {"read-only, XDG_DATA_HOME set", "system", {home, xdg}, Path("data/vaxtorin/Settings.ini")},
+      {"read-only, XDG_DATA_HOME unset", "system", {home}, Path("home/.local/share/vaxtorin/Settings.ini")},
+      {"read-only, XDG_DATA_HOME relative", "system", {home, "XDG_DATA_HOME=data"},
+       Path("home/.local/share/vaxtorin/Settings.ini")},
+      {"no program folder found", nullptr, {home, xdg}, Path("data/vaxtorin/Settings.ini")},
+  };
+  const std::string places[] = {Path("mine/Settings.ini"), Path("system/Settings.ini"), Path("data/vaxtorin/Settings.ini"),
+                                Path("home/.local/share/vaxtorin/Settings.ini"), Path("deep/Settings.ini")};
+  for (const Case& c : cases) {
+    const int status = c.toolFolder ? RunToolAsNobody(Path(c.toolFolder) + "/vaxtorin-password", c.environment)
+                                    : RunToolAsNobody(VAXTORIN_PASSWORD_TOOL, c.environment, Path("deep"));
+    EXPECT_EQ(status, 0) << c.name;
+    for (const std::string& place : places) {
+      EXPECT_EQ(Exists(place), place == c.settings) << c.name << ": " << place;
+      if (Exists(place)) {
+        EXPECT_NE(ReadPlain(place).find("AdminPassword="), std::string::npos) << c.name;
+        std::filesystem::remove(place);
+      }
+    }
+  }
+  // A path that long is too long for the fixture to walk; rm works through descriptors.
+  EXPECT_EQ(std::system(("rm -rf '" + Path("deep") + "'").c_str()), 0);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // The INI reader/writer: reading rules, writing rules, text encoding and long lines.
 #include "storage/ini_file.h"
 #include "storage/ini_syntax.h"
+#include "storage/line_search.h"
 
 #include <climits>
+#include <random>
 
 #include "storage/storage_fixture.h"
 
@@ -19,6 +21,23 @@ TEST(ParseIniInteger, ReadsDecimalAndHexadecimalWithin32Bits) {
       {"", std::nullopt}, {"abc", std::nullopt}, {"12abc", std::nullopt}, {"1 2", std::nullopt},
       {"$", std::nullopt}, {"0x", std::nullopt}, {"+", std::nullopt}, {"1.5", std::nullopt}};
   for (const auto& [text, expected] : cases) EXPECT_EQ(ParseIniInteger(text), expected) << '"' << text << '"';
+}
+
+TEST(FindLineFeedBeforeHeader, TheFastWayFindsWhatThePlainOneFinds) {
+  const unsigned seed = ::testing::UnitTest::GetInstance()->random_seed();
+  std::mt19937 random(seed);
+  const std::string alphabet = "\n[ \tx\r";  // line ends, what may start a header, and other bytes
+  for (int round = 0; round < 2000; ++round) {
+    std::string bytes(random() % 200, '\0');
+    for (char& c : bytes) c = alphabet[random() % alphabet.size()];
+    const std::size_t expected = FindLineFeedBeforeHeaderPlain(bytes);
+    EXPECT_EQ(FindLineFeedBeforeHeader(bytes), expected) << "seed " << seed << ": " << bytes;
+#ifdef __x86_64__
+    if (ProcessorHasAvx2()) EXPECT_EQ(FindLineFeedBeforeHeaderAvx2(bytes), expected) << "seed " << seed << ": " << bytes;
+#endif
+  }
+  EXPECT_EQ(FindLineFeedBeforeHeaderPlain("a\nb\n [x\n[y"), 3U);
+  EXPECT_EQ(FindLineFeedBeforeHeaderPlain("a\nb\n"), std::string_view::npos);
 }
 
 class IniFileTest : public StorageTest {};
