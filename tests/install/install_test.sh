@@ -21,12 +21,16 @@ fail() { echo "FAIL: $*"; exit 1; }
 for file in lib/vaxtorin/vaxtorin lib/vaxtorin/vaxtorin-password lib/vaxtorin/README.md \
     share/applications/local.vaxtorin.Vaxtorin.desktop share/metainfo/local.vaxtorin.Vaxtorin.metainfo.xml \
     share/icons/hicolor/16x16/apps/vaxtorin.png share/icons/hicolor/256x256/apps/vaxtorin.png \
-    share/icons/hicolor/scalable/apps/vaxtorin.svg; do
+    share/icons/hicolor/scalable/apps/vaxtorin.svg share/man/man6/vaxtorin.6 share/man/ja/man6/vaxtorin.6 \
+    share/man/man6/vaxtorin-password.6 share/man/ja/man6/vaxtorin-password.6; do
   [[ -f $prefix/$file ]] || fail "$file is not installed"
 done
 [[ $(readlink "$prefix/bin/vaxtorin") == "$prefix/lib/vaxtorin/vaxtorin" ]] || fail "the launcher does not lead to the game"
 grep -qx "Exec=$prefix/lib/vaxtorin/vaxtorin" "$prefix/share/applications/local.vaxtorin.Vaxtorin.desktop" ||
   fail "the desktop entry does not start the installed game"
+# A dock ties the window to the entry by the window's class, which is the program's name.
+grep -qx "StartupWMClass=Vaxtorin" "$prefix/share/applications/local.vaxtorin.Vaxtorin.desktop" ||
+  fail "the desktop entry names no window class"
 if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$prefix/share/applications/local.vaxtorin.Vaxtorin.desktop" || fail "desktop-file-validate"
 else

@@ -27,6 +27,8 @@ int main(int argc, char* argv[]) {
   QApplication application(qtArgc, argv);
   vaxtorin::InstallQtTranslations(QLocale());
   QApplication::setApplicationName(QStringLiteral("Vaxtorin"));
+  // The desktop ties the window (its class "Vaxtorin", from the name above) to the menu entry and its icon.
+  QApplication::setDesktopFileName(QStringLiteral("local.vaxtorin.Vaxtorin"));
   // The main window's close ends the program, also while the window is hidden to the tray.
   QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setFont(vaxtorin::GameFont());

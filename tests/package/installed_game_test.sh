@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# The installed Debian package as a player who is not root meets it: the game started by the desktop
+# entry's command, closed with no error box, its settings in the player's own data folder, a value
+# stored there back at the next start; the manual pages in English and Japanese; the player's data
+# left alone when the package is removed.
+#
+# Run as root, from the checkout, once scripts/package has built the package beside it; for a new
+# player's machine: ../shared/tools/fresh-machine './scripts/package && tests/package/installed_game_test.sh'
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+deb=$(ls "$root"/../vaxtorin_*_"$(dpkg --print-architecture)".deb)
+export DEBIAN_FRONTEND=noninteractive
+apt-get install -y -q --no-install-recommends "$deb" xvfb xauth xdotool x11-utils openbox locales man-db >/dev/null
+fail() { echo "FAIL: $*"; exit 1; }
+passed=0
+pass() { echo "ok: $*"; passed=$((passed + 1)); }
+
+id player >/dev/null 2>&1 || useradd -m player
+home=$(getent passwd player | cut -d: -f6)
+data=$home/.local/share/vaxtorin
+as_player() { runuser -u player -- env HOME="$home" PATH=/usr/local/bin:/usr/bin:/bin:/usr/games DISPLAY=:7 \
+  DBUS_SESSION_BUS_ADDRESS=disabled: "$@"; }
+# Scrambles or unscrambles a settings file (the same XOR both ways).
+xor() { perl -0777 -pe '$_ ^= "\xA5" x length'; }
+
+Xvfb :7 -screen 0 1024x768x24 -nolisten tcp -ac >/dev/null 2>&1 &
+server=$!
+game=
+trap 'kill $game $server 2>/dev/null || true' EXIT
+for _ in $(seq 100); do xdpyinfo -display :7 >/dev/null 2>&1 && break; sleep 0.1; done
+as_player openbox >/dev/null 2>&1 &
+
+# The command of the desktop entry, as the desktop runs it.
+entry=/usr/share/applications/local.vaxtorin.Vaxtorin.desktop
+command=$(sed -n 's/^Exec=//p' "$entry")
+[[ $command == vaxtorin ]] || fail "the desktop entry runs '$command'"
+start_game() {
+  as_player $command &
+  game=$!
+  window=$(as_player xdotool search --sync --onlyvisible --name '^Vaxtorin$' | head -n 1)
+  [[ -n $window ]] || fail "no window"
+}
+# Closes the window as its close button does; an error box would keep the game running.
+close_game() {
+  as_player xdotool windowactivate --sync "$window" key alt+F4
+  for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || return 0; sleep 0.1; done
+  fail "the game did not end after its window was closed (an error box: $(as_player xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | tr '\n' '|'))"
+}
+
+start_game
+class=$(as_player xprop -id "$window" WM_CLASS)
+[[ $class == *'"Vaxtorin"'* && $(grep -x 'StartupWMClass=Vaxtorin' "$entry") ]] || fail "window class $class"
+pass "started from the desktop entry as $(id -un player); the window's class is the entry's StartupWMClass"
+[[ ! -e $data ]] || fail "reading the settings made the data folder"
+close_game
+pass "closed with no error box"
+
+[[ -f $data/Settings.ini ]] || fail "no settings in $data"
+[[ $(stat -c '%a %U' "$data") == "700 player" ]] || fail "data folder $(stat -c '%a %U' "$data")"
+[[ ! -e /usr/games/Settings.ini ]] || fail "settings beside the program"
+settings=$(xor <"$data/Settings.ini")
+[[ $settings == *$'Alpha=0\r\nAlphaBlend=255\r\njoshi=0\r\nStatus=0\r\n'* ]] || fail "settings: $settings"
+pass "the settings landed in $data, a folder of the player's own"
+
+# A value stored there comes back: translucency at level 120, as the window's opacity.
+printf '[Vaxtorin]\r\nAlpha=1\r\nAlphaBlend=120\r\njoshi=0\r\nStatus=1\r\n' | xor >"$data/Settings.ini"
+chown player: "$data/Settings.ini"
+start_game
+opacity=$(as_player xprop -id "$window" _NET_WM_WINDOW_OPACITY)
+[[ $opacity == *"= $((120 * 0xFFFFFFFF / 255))" ]] || fail "opacity: $opacity"
+close_game
+[[ $(xor <"$data/Settings.ini") == *$'Alpha=1\r\nAlphaBlend=120\r\n'* ]] || fail "settings after the second run"
+pass "a stored value came back at the next start, and stays"
+
+as_player vaxtorin-password --default 2>/dev/null || fail "the password tool"
+[[ $(xor <"$data/Settings.ini") == *$'AdminPassword=\r\n'* ]] || fail "the password tool wrote elsewhere"
+pass "the password tool writes the player's own settings"
+
+as_player man -P cat vaxtorin 2>&1 | grep -q "switch every cell off" || fail "man vaxtorin"
+sed -i 's/^# *ja_JP.UTF-8/ja_JP.UTF-8/' /etc/locale.gen && locale-gen >/dev/null
+[[ -z $(as_player env LANG=ja_JP.UTF-8 man -P cat vaxtorin 2>&1 >/dev/null) ]] || fail "the Japanese page warns"
+as_player env LANG=ja_JP.UTF-8 man -P cat vaxtorin 2>/dev/null | grep -q "全部のマスを消してください" || fail "LANG=ja_JP.UTF-8 man vaxtorin"
+pass "man vaxtorin in English and in Japanese"
+
+apt-get remove -y -q vaxtorin >/dev/null
+[[ -f $data/Settings.ini && ! -e /usr/games/vaxtorin ]] || fail "after apt remove"
+pass "apt remove leaves the player's data folder"
+echo "$passed passed, 0 failed"
