@@ -1,5 +1,5 @@
 // Reading any file as a saved board through the whole storage path; the board read, saved and read
-// again comes back the same.
+// again comes back the same. The input is the file's plain text, scrambled on its way to disk.
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -7,13 +7,15 @@
 #include "fuzz_input.h"
 #include "storage/access_bracket.h"
 #include "storage/board_file.h"
+#include "storage/scramble.h"
 #include "storage/storage_error.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace vaxtorin;
   const std::string folder = fuzz::ScratchFolder();
-  std::ofstream(folder + "in.vxt", std::ios::binary | std::ios::trunc)
-      .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  std::string scrambled(reinterpret_cast<const char*>(data), size);
+  ScrambleBytes(scrambled.data(), scrambled.size());
+  std::ofstream(folder + "in.vxt", std::ios::binary | std::ios::trunc) << scrambled;
   std::remove((folder + "out.vxt").c_str());
   try {
     GameState read;

@@ -1,15 +1,19 @@
-// The INI reader/writer on any file: a random file, then a random sequence of reads and writes of a
-// few keys in a few sections. What is written reads back, keys not written keep their values, and
-// a fresh reader sees the same.
+// The INI reader/writer on any file: a random file (the input gives its plain text, scrambled on its
+// way to disk), then a random sequence of reads and writes of a few keys in a few sections. What is written reads back, keys not written keep their values, a
+// fresh reader sees the same, and every write keeps every other line of the file as it was.
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "fuzz_input.h"
-#include "storage/access_bracket.h"
 #include "storage/ini_file.h"
+#include "storage/scramble.h"
 #include "storage/storage_error.h"
 
 namespace {
@@ -24,11 +28,85 @@ void Check(bool condition, const char* what) {
   }
 }
 
+std::string Lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+  return text;
+}
+
 // A value the writer keeps as it is: printable ASCII without line breaks, trimmed of blanks.
-std::string PlainValue(std::string bytes) {
+std::string PlainValue(const std::string& bytes) {
   std::string value;
   for (char c : bytes) value += static_cast<char>('!' + static_cast<unsigned char>(c) % 94);
   return value;
+}
+
+std::string PlainFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  vaxtorin::ScrambleBytes(bytes.data(), bytes.size());
+  return bytes;
+}
+
+// The file's rules, written out again here on their own, as the reader's documentation states them:
+// a line ends at LF, a CR before it (or a last CR of the file) belongs to the line end, and its first
+// 8192 bytes are its text; a header's first non-blank is '[', its name runs to ']'; a key's name is
+// what precedes the first '='; names are trimmed of blanks and match without regard to ASCII case.
+struct Line {
+  std::string raw;  // with its line end
+  std::string text;
+};
+
+std::vector<Line> Lines(const std::string& plain) {
+  std::vector<Line> lines;
+  for (std::size_t at = 0; at < plain.size();) {
+    const std::size_t end = plain.find('\n', at);
+    Line line{plain.substr(at, end == std::string::npos ? std::string::npos : end + 1 - at), ""};
+    std::string content = line.raw;
+    if (end != std::string::npos) content.pop_back();
+    if (!content.empty() && content.back() == '\r') content.pop_back();
+    line.text = content.substr(0, 8192);
+    lines.push_back(line);
+    at = end == std::string::npos ? plain.size() : end + 1;
+  }
+  return lines;
+}
+
+std::string Trim(std::string text) {
+  const auto first = text.find_first_not_of(" \t");
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(" \t") + 1 - first);
+}
+
+std::optional<std::string> HeaderName(const std::string& text) {
+  const auto first = text.find_first_not_of(" \t");
+  if (first == std::string::npos || text[first] != '[') return std::nullopt;
+  return Lower(Trim(text.substr(first + 1, text.find(']', first) - first - 1)));
+}
+
+// The waiting writes of one section, as the reader/writer batches them: a read, a write of another
+// section and the final flush put them on disk.
+struct Batch {
+  std::string section;
+  std::set<std::string> keys;
+};
+
+// The text with the batch's key lines in its section taken out, and that section's headers; a last
+// line without its end as a writer would end it before adding a line after it.
+std::string WithoutBatchLines(const std::string& plain, const Batch& batch) {
+  std::string kept;
+  std::optional<std::string> section;
+  for (Line& line : Lines(plain)) {
+    if (const auto name = HeaderName(line.text)) {
+      section = name;
+      if (*name == batch.section) continue;
+    } else if (section == batch.section) {
+      const auto equals = line.text.find('=');
+      if (equals != std::string::npos && batch.keys.contains(Lower(Trim(line.text.substr(0, equals))))) continue;
+    }
+    if (!line.raw.ends_with('\n')) line.raw += line.raw.ends_with('\r') ? "\n" : "\r\n";
+    kept += line.raw;
+  }
+  return kept;
 }
 
 }  // namespace
@@ -37,13 +115,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace vaxtorin;
   fuzz::Input input(data, size);
   const std::string path = fuzz::ScratchFolder() + "Settings.ini";
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << input.Bytes(20000);
+  std::string scrambled = input.Bytes(20000);
+  vaxtorin::ScrambleBytes(scrambled.data(), scrambled.size());
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << scrambled;
 
   // What each (section, key) reads as, by lower-case names: known once read or written.
   std::map<std::pair<std::string, std::string>, std::optional<std::string>> model;
-  const auto lower = [](std::string text) {
-    for (char& c : text) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
-    return text;
+  Batch batch;
+  std::string before = PlainFile(path);
+  // The batch has gone to disk: every line but its own is as it was.
+  const auto flushed = [&] {
+    if (batch.keys.empty()) return;
+    const std::string after = PlainFile(path);
+    Check(WithoutBatchLines(after, batch) == WithoutBatchLines(before, batch), "a write keeps every other line");
+    Check(before.empty() || !before.ends_with('\n') || after.ends_with('\n'), "a write keeps the file's last line end");
+    before = after;
+    batch = {};
   };
   try {
     IniFile ini(path);
@@ -51,13 +138,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       const std::uint8_t op = input.Byte();
       const std::string section = kSections[op % 3];
       const std::string key = kKeys[(op / 3) % 5];
-      const auto name = std::pair(lower(section), lower(key));
+      const auto name = std::pair(Lower(section), Lower(key));
       if (op & 0x80) {
         const std::string value = PlainValue(input.Bytes(40));
+        const bool otherSection = !batch.keys.empty() && batch.section != name.first;
         ini.WriteString(section, key, value);
+        if (otherSection) flushed();
+        batch.section = name.first;
+        batch.keys.insert(name.second);
         model[name] = value;
       } else {
         const std::string read = ini.ReadString(section, key, "\x01");
+        flushed();
         const std::optional<std::string> seen = read == "\x01" ? std::nullopt : std::optional(read);
         if (const auto known = model.find(name); known != model.end() && known->second) {
           Check(seen == known->second, "a read sees what was written or read before");
@@ -66,6 +158,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       }
     }
     ini.Flush();
+    flushed();
     IniFile fresh(path);
     for (const auto& [name, value] : model) {
       if (!value) continue;

@@ -25,10 +25,17 @@ xor() { perl -0777 -pe '$_ ^= "\xA5" x length'; }
 
 Xvfb :7 -screen 0 1024x768x24 -nolisten tcp -ac >/dev/null 2>&1 &
 server=$!
-game=
-trap 'kill $game $server 2>/dev/null || true' EXIT
+# Nothing of the test may stay running: every process of the player, then the server.
+finish() {
+  runuser -u player -- sh -c 'kill -9 -1' 2>/dev/null || true
+  kill "$server" 2>/dev/null || true
+  wait 2>/dev/null || true
+}
+trap finish EXIT
 for _ in $(seq 100); do xdpyinfo -display :7 >/dev/null 2>&1 && break; sleep 0.1; done
 as_player openbox >/dev/null 2>&1 &
+# A window mapped while the window manager sets itself up can be lost: wait until it is there.
+for _ in $(seq 100); do xprop -display :7 -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
 
 # The command of the desktop entry, as the desktop runs it.
 entry=/usr/share/applications/local.vaxtorin.Vaxtorin.desktop
@@ -37,7 +44,7 @@ command=$(sed -n 's/^Exec=//p' "$entry")
 start_game() {
   as_player $command &
   game=$!
-  window=$(as_player xdotool search --sync --onlyvisible --name '^Vaxtorin$' | head -n 1)
+  window=$(as_player timeout 30 xdotool search --sync --onlyvisible --name '^Vaxtorin$' | head -n 1)
   [[ -n $window ]] || fail "no window"
 }
 # Closes the window as its close button does; an error box would keep the game running.
