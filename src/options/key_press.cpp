@@ -4,16 +4,18 @@
 namespace vaxtorin {
 
 bool TypesCharacter(const KeyPress& press) {
+  if (press.alt) return false;  // Alt makes a menu key of the key, no character
+  if (press.ctrl) return press.key >= 'A' && press.key <= 'Z';
   switch (press.key) {
     case kKeyEnter:
     case kKeyEscape:
     case kKeyBackspace:
-    case kKeyTab:
       return true;
+    case kKeyTab:
+      return false;
     default:
       break;
   }
-  if (press.ctrl && press.key >= 'A' && press.key <= 'Z') return true;
   // Printable text; a control character alone (Delete types 0x7F on some desktops) is none.
   if (press.text.empty()) return false;
   const auto first = static_cast<unsigned char>(press.text.front());

@@ -1,4 +1,4 @@
-// A key as the main window's rules see it: which key, whether Ctrl was held, and the text it types.
+// A key as the main window's rules see it: which key, the modifiers held, and the text it types.
 #pragma once
 
 #include <string>
@@ -9,6 +9,7 @@ struct KeyPress {
   // 'A'..'Z' and '0'..'9' for those keys, one of the named keys below, or 0 for any other.
   int key = 0;
   bool ctrl = false;
+  bool alt = false;
   std::string text;  // UTF-8; empty for a key that types nothing
 };
 
@@ -16,10 +17,20 @@ inline constexpr int kKeyEnter = 0x100;
 inline constexpr int kKeyEscape = 0x101;
 inline constexpr int kKeyBackspace = 0x102;
 inline constexpr int kKeyTab = 0x103;
+inline constexpr int kKeySpace = 0x104;
+inline constexpr int kKeyLeft = 0x110;
+inline constexpr int kKeyRight = 0x111;
+inline constexpr int kKeyUp = 0x112;
+inline constexpr int kKeyDown = 0x113;
+inline constexpr int kKeyShift = 0x120;
+inline constexpr int kKeyControl = 0x121;
+inline constexpr int kKeyAlt = 0x122;
+// Function keys: F1 is kKeyF1, F5 is kKeyF1 + 4.
+inline constexpr int kKeyF1 = 0x140;
 
 // Whether the key types a character: letters, digits, punctuation, space, Enter, Escape, Backspace,
-// Tab, and Ctrl with a letter (a control character). Shift, Ctrl or Alt alone, function keys,
-// arrows and Delete type none.
+// and Ctrl with a letter (a control character). Nothing else: not Tab, no key with Alt held, not Ctrl
+// with any other key, and not Shift, Ctrl or Alt alone, function keys or arrows, which type nothing.
 bool TypesCharacter(const KeyPress& press);
 
 }  // namespace vaxtorin

@@ -21,11 +21,13 @@ class AdministratorLoginTest : public StorageTest {
 
 TEST_F(AdministratorLoginTest, OnlyCtrlWithKAsksForThePassword) {
   const std::pair<KeyPress, bool> cases[] = {
-      {{'K', true, "\x0b"}, true},  // Ctrl+K, and Ctrl+Shift+K: Shift is not looked at
-      {{'K', false, "k"}, false},
-      {{'K', false, "K"}, false},
-      {{'J', true, "\x0a"}, false},
-      {{0, true, ""}, false},
+      {{'K', true, false, "\x0b"}, true},  // Ctrl+K, and Ctrl+Shift+K: Shift is not looked at
+      {{'K', true, true, ""}, true},        // Ctrl+Alt+K: nor is Alt
+      {{'K', false, false, "k"}, false},
+      {{'K', false, false, "K"}, false},
+      {{'K', false, true, "k"}, false},
+      {{'J', true, false, "\x0a"}, false},
+      {{kKeyControl, true, false, ""}, false},
   };
   for (const auto& [press, asks] : cases) {
     f->login.asked.clear();
@@ -33,7 +35,7 @@ TEST_F(AdministratorLoginTest, OnlyCtrlWithKAsksForThePassword) {
     EXPECT_EQ(f->login.asked.size(), asks ? 1U : 0U) << press.key << " ctrl " << press.ctrl;
   }
   ASSERT_EQ(f->login.asked.size(), 0U);
-  f->form.FormKeyDown({'K', true, ""});
+  f->form.FormKeyDown({'K', true, false, ""});
   EXPECT_EQ(f->login.asked, std::vector<std::string>{"Control Window for Administrator / Login Password"});
 }
 
@@ -42,7 +44,7 @@ TEST_F(AdministratorLoginTest, OnlyTheExactPasswordShowsTheWindowAndNothingElseS
       {"quorbetz", 1}, {"Quorbetz", 1}, {"quorbetz ", 1}, {"", 1}, {std::nullopt, 1}, {"quorbetz", 2}};
   for (const auto& [typed, shownAfter] : cases) {
     f->login.typed = typed;
-    f->form.FormKeyDown({'K', true, ""});
+    f->form.FormKeyDown({'K', true, false, ""});
     EXPECT_EQ(f->administrator.shownInFront, shownAfter) << (typed ? *typed : "(Cancel)");
   }
   // Nothing was written, and no message came.

@@ -154,12 +154,21 @@ TEST_F(BoardHandlersTest, StorageErrorsLeaveFileGameAndPanelAsTheyWere) {
   for (const Case& c : cases) {
     const std::string original = Exists(c.file) ? ReadBytes(c.file) : "(none)";
     f->window.openAnswer = f->window.saveAnswer = c.file;
+    // The child runs the handler, then looks at the game it left (the parent never sees the
+    // child's game), then reports the handler's error.
     EXPECT_EQ(ErrorWithoutRootRights([&] {
-                (f->form.*c.handler)();
-                // Inside the child: nothing of the game may have changed either.
-                if (f->state.moveCount != before.moveCount || f->board.moveText != "1手目" || f->window.startPanelVisible) {
-                  throw StorageError("the game changed");
+                std::string error = "(none)";
+                try {
+                  (f->form.*c.handler)();
+                } catch (const StorageError& raised) {
+                  error = raised.what();
                 }
+                if (!(f->state.board == before.board) || f->state.moveCount != before.moveCount ||
+                    f->state.levelIndex != before.levelIndex || f->board.moveText != "1手目" ||
+                    f->window.startPanelVisible) {
+                  error += " and the game changed";
+                }
+                throw StorageError(error);
               }),
               c.message);
     EXPECT_EQ(Exists(c.file) ? ReadBytes(c.file) : "(none)", original) << c.file;

@@ -18,22 +18,27 @@ TEST(TypesCharacter, KeysThatTypeACharacterAndKeysThatTypeNone) {
     bool types;
   };
   const Case cases[] = {
-      {"a letter", {'A', false, "a"}, true},
-      {"a digit", {'7', false, "7"}, true},
-      {"punctuation", {0, false, "!"}, true},
-      {"space", {0, false, " "}, true},
-      {"a kana through an input method", {0, false, "あ"}, true},
-      {"Enter", {kKeyEnter, false, "\r"}, true},
-      {"Escape", {kKeyEscape, false, "\x1b"}, true},
-      {"Backspace", {kKeyBackspace, false, "\b"}, true},
-      {"Ctrl+K, with its control character", {'K', true, "\x0b"}, true},
-      {"Ctrl+K, with no text", {'K', true, ""}, true},
-      {"Shift alone", {0, false, ""}, false},
-      {"Ctrl alone", {0, true, ""}, false},
-      {"F5", {0, false, ""}, false},
-      {"an arrow", {0, false, ""}, false},
-      {"Delete", {0, false, "\x7f"}, false},
-      {"Ctrl+5", {'5', true, ""}, false},
+      {"a letter", {'A', false, false, "a"}, true},
+      {"a digit", {'7', false, false, "7"}, true},
+      {"punctuation", {0, false, false, "!"}, true},
+      {"space", {kKeySpace, false, false, " "}, true},
+      {"a kana through an input method", {0, false, false, "あ"}, true},
+      {"Enter", {kKeyEnter, false, false, "\r"}, true},
+      {"Escape", {kKeyEscape, false, false, "\x1b"}, true},
+      {"Backspace", {kKeyBackspace, false, false, "\b"}, true},
+      {"Ctrl+K, with its control character", {'K', true, false, "\x0b"}, true},
+      {"Ctrl+K, with no text", {'K', true, false, ""}, true},
+      {"Shift alone", {kKeyShift, false, false, ""}, false},
+      {"Ctrl alone", {kKeyControl, true, false, ""}, false},
+      {"Alt alone", {kKeyAlt, false, true, ""}, false},
+      {"F5", {kKeyF1 + 4, false, false, ""}, false},
+      {"an arrow", {kKeyLeft, false, false, ""}, false},
+      {"Delete", {0, false, false, "\x7f"}, false},
+      {"Tab, with its control character", {kKeyTab, false, false, "\t"}, false},
+      {"Alt with a letter", {'A', false, true, "a"}, false},
+      {"Ctrl with a digit, with the digit", {'5', true, false, "5"}, false},
+      {"Ctrl with a digit, with no text", {'5', true, false, ""}, false},
+      {"Ctrl+Alt with a letter", {'K', true, true, ""}, false},
   };
   for (const Case& c : cases) EXPECT_EQ(TypesCharacter(c.press), c.types) << c.name;
 }
@@ -45,7 +50,7 @@ class BossModeTest : public ::testing::Test {
   FakeBossModeWindow window;
   FakeTrayIcon tray;
   BossMode boss{options, window, tray};
-  const KeyPress letter{'A', false, "a"};
+  const KeyPress letter{'A', false, false, "a"};
 };
 
 TEST_F(BossModeTest, TheMenuItemFlipsTheCheckMarkAndOnlyThenATypedCharacterHides) {
@@ -55,7 +60,7 @@ TEST_F(BossModeTest, TheMenuItemFlipsTheCheckMarkAndOnlyThenATypedCharacterHides
 
   boss.joshiClick();
   EXPECT_TRUE(options.bossMode);
-  boss.FormKeyPress({0, false, ""});  // Shift alone
+  boss.FormKeyPress({kKeyShift, false, false, ""});
   EXPECT_TRUE(window.visible);
   boss.FormKeyPress(letter);
   EXPECT_FALSE(window.visible);

@@ -156,7 +156,7 @@ class OptionsWindowTest : public QObject {
   // Which keys start boss mode (here, with no notification area, its error), by where the focus is.
   void bossModeActsOnTypedCharactersThatReachTheWindowItself() {
     QVERIFY(running_.Start());
-    enum class Focus { Window, LevelList, Button, AfterClickOnEmptyPanel };
+    enum class Focus { Window, LevelList, Button, AfterClickOnEmptyPanel, DuringGame };
     struct Case {
       const char* name;
       bool flag;
@@ -174,9 +174,15 @@ class OptionsWindowTest : public QObject {
         {"Ctrl alone", true, Focus::Window, Qt::Key_Control, Qt::ControlModifier, false},
         {"F5", true, Focus::Window, Qt::Key_F5, {}, false},
         {"an arrow", true, Focus::Window, Qt::Key_Left, {}, false},
+        {"Space", true, Focus::Window, Qt::Key_Space, {}, true},
+        {"Enter", true, Focus::Window, Qt::Key_Return, {}, true},
+        {"Alt with a letter", true, Focus::Window, Qt::Key_A, Qt::AltModifier, false},
+        {"Ctrl with a digit", true, Focus::Window, Qt::Key_5, Qt::ControlModifier, false},
         {"a letter on the level list", true, Focus::LevelList, Qt::Key_A, {}, false},
         {"a letter on a start-panel button", true, Focus::Button, Qt::Key_A, {}, false},
         {"a letter after a click on the panel's empty space", true, Focus::AfterClickOnEmptyPanel, Qt::Key_A, {}, false},
+        // With the start panel up, Tab moves the focus; during a game nothing takes it, and it reaches the window.
+        {"Tab during a game", true, Focus::DuringGame, Qt::Key_Tab, {}, false},
     };
     for (const Case& c : cases) {
       running_.menuItem("joshi")->setChecked(c.flag);
@@ -190,6 +196,7 @@ class OptionsWindowTest : public QObject {
           running_.levelList()->setFocus();
           QTest::mouseClick(running_.newPanel(), Qt::LeftButton, {}, QPoint(190, 190));
           break;
+        case Focus::DuringGame: QTest::mouseClick(running_.newGameButton(), Qt::LeftButton); break;
       }
       QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : running_.window();
       // Any box that comes: the administrator login (Ctrl+K) is cancelled, a message answered.

@@ -24,9 +24,11 @@ TEST_F(AccessBracketTest, WritesLeaveAScrambledFileThatTheNextBracketReads) {
     ini.WriteInteger(kSection, "Level2", 9);
     EXPECT_EQ(ini.ReadInteger(kSection, "Level2", 1000), 9);
   });
-  EXPECT_EQ(ReadBytes(Path("Settings.ini")), Xor("[Vaxtorin]\r\nLevel2=9\r\n"));
+  // "[Vaxtorin]\r\nLevel2=9\r\n", each byte XORed with 0xA5.
+  const std::string onDisk = "\xFE\xF3\xC4\xDD\xD1\xCA\xD7\xCC\xCB\xF8\xA8\xAF\xE9\xC0\xD3\xC0\xC9\x97\x98\x9C\xA8\xAF";
+  EXPECT_EQ(ReadBytes(Path("Settings.ini")), onDisk);
   WithScrambledFile(Path("Settings.ini"), [&](IniFile& ini) { EXPECT_EQ(ini.ReadInteger(kSection, "Level2", 1000), 9); });
-  EXPECT_EQ(ReadBytes(Path("Settings.ini")), Xor("[Vaxtorin]\r\nLevel2=9\r\n"));
+  EXPECT_EQ(ReadBytes(Path("Settings.ini")), onDisk);
 }
 
 TEST_F(AccessBracketTest, AnErrorInTheBlockStillScramblesThenRunsTheCleanupThenReachesTheCaller) {

@@ -8,6 +8,14 @@
 namespace vaxtorin {
 namespace {
 
+// The mask is part of the file format: every file ever written depends on it.
+TEST(ScrambleBytes, XorsWithA5) {
+  using namespace std::string_literals;
+  std::string bytes = "[Vaxtorin]\r\nte=1\x00\xFF"s;
+  ScrambleBytes(bytes.data(), bytes.size());
+  EXPECT_EQ(bytes, "\xFE\xF3\xC4\xDD\xD1\xCA\xD7\xCC\xCB\xF8\xA8\xAF\xD1\xC0\x98\x94\xA5\x5A"s);
+}
+
 TEST(ScrambleBytes, ChangesEveryByteKeepsTheLengthAndUndoesItself) {
   std::string original;
   for (int i = 0; i < 256 * 3 + 5; ++i) original += static_cast<char>(i % 256);  // not a multiple of 8

@@ -90,14 +90,21 @@ class LevelList : public QComboBox {
 
 // A Qt key as the main window's rules see it.
 KeyPress ToKeyPress(const QKeyEvent& event) {
+  static const std::pair<int, int> kNamed[] = {
+      {Qt::Key_Return, kKeyEnter}, {Qt::Key_Enter, kKeyEnter},   {Qt::Key_Escape, kKeyEscape},
+      {Qt::Key_Backspace, kKeyBackspace}, {Qt::Key_Tab, kKeyTab}, {Qt::Key_Backtab, kKeyTab},
+      {Qt::Key_Space, kKeySpace}, {Qt::Key_Left, kKeyLeft},       {Qt::Key_Right, kKeyRight},
+      {Qt::Key_Up, kKeyUp},       {Qt::Key_Down, kKeyDown},       {Qt::Key_Shift, kKeyShift},
+      {Qt::Key_Control, kKeyControl}, {Qt::Key_Alt, kKeyAlt}};
   KeyPress press;
   const int key = event.key();
   if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9)) press.key = key;
-  else if (key == Qt::Key_Return || key == Qt::Key_Enter) press.key = kKeyEnter;
-  else if (key == Qt::Key_Escape) press.key = kKeyEscape;
-  else if (key == Qt::Key_Backspace) press.key = kKeyBackspace;
-  else if (key == Qt::Key_Tab || key == Qt::Key_Backtab) press.key = kKeyTab;
+  else if (key >= Qt::Key_F1 && key <= Qt::Key_F35) press.key = kKeyF1 + (key - Qt::Key_F1);
+  for (const auto& [qtKey, named] : kNamed) {
+    if (key == qtKey) press.key = named;
+  }
   press.ctrl = event.modifiers().testFlag(Qt::ControlModifier);
+  press.alt = event.modifiers().testFlag(Qt::AltModifier);
   press.text = ToUtf8(event.text());
   return press;
 }
