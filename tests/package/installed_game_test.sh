@@ -66,7 +66,8 @@ pass "closed with no error box"
 [[ $(stat -c '%a %U' "$data") == "700 player" ]] || fail "data folder $(stat -c '%a %U' "$data")"
 [[ ! -e /usr/games/Settings.ini ]] || fail "settings beside the program"
 settings=$(xor <"$data/Settings.ini")
-[[ $settings == *$'Alpha=0\r\nAlphaBlend=255\r\njoshi=0\r\nStatus=0\r\n'* ]] || fail "settings: $settings"
+# (Command substitution drops the file's last LF.)
+[[ $settings == *$'Alpha=0\r\nAlphaBlend=255\r\njoshi=0\r\nStatus=0\r' ]] || fail "settings: $settings"
 pass "the settings landed in $data, a folder of the player's own"
 
 # A value stored there comes back: translucency at level 120, as the window's opacity.
@@ -80,7 +81,7 @@ close_game
 pass "a stored value came back at the next start, and stays"
 
 as_player vaxtorin-password --default 2>/dev/null || fail "the password tool"
-[[ $(xor <"$data/Settings.ini") == *$'AdminPassword=\r\n'* ]] || fail "the password tool wrote elsewhere"
+[[ $(xor <"$data/Settings.ini") == *$'AdminPassword=\r' ]] || fail "the password tool wrote elsewhere"
 pass "the password tool writes the player's own settings"
 
 as_player man -P cat vaxtorin 2>&1 | grep -q "switch every cell off" || fail "man vaxtorin"
