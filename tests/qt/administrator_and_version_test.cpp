@@ -76,7 +76,7 @@ class AdministratorAndVersionTest : public QObject {
     running_.window()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(running_.window()));
     auto yes = AnswerNextBox(QMessageBox::Yes);
-    running_.menuItem("Pat1")->trigger();
+    running_.menuItem("NerGame")->trigger();
     StartGame(6);
     QCOMPARE(Marked(), 15);  // the open window followed the new game
   }
@@ -90,8 +90,9 @@ class AdministratorAndVersionTest : public QObject {
                                                 std::optional<QString>(QString()), std::optional<QString>()}) {
       auto answer = Login(wrong, &caption, &prompt, &echo);
       QTRY_VERIFY(answer.seen());
-      QTest::qWait(500);  // the check ends
-      QVERIFY(QApplication::activeModalWidget() == nullptr);
+      // The check runs on a thread of its own (a fraction of a second, longer under the sanitizers):
+      // the box closes once it ends.
+      QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget() == nullptr, 60000);
       QVERIFY(!controlWindow()->isVisible());
     }
     QCOMPARE(caption, QStringLiteral("Control Window for Administrator"));
@@ -100,8 +101,7 @@ class AdministratorAndVersionTest : public QObject {
 
     {
       auto noBox = ModalAnswer([](QWidget* modal) { modal->close(); });
-      QTest::keyClick(running_.window(), Qt::Key_K);  // K alone
-      QTest::qWait(50);
+      QTest::keyClick(running_.window(), Qt::Key_K);  // K alone: a box would have come and gone in the call
       QVERIFY(!noBox.seen());
     }
     auto right = Login(QStringLiteral("quorbetz"));
@@ -120,7 +120,6 @@ class AdministratorAndVersionTest : public QObject {
     running_.levelList()->setFocus();
     auto noBox = ModalAnswer([](QWidget* modal) { modal->close(); });
     QTest::keyClick(running_.levelList(), Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
-    QTest::qWait(50);
     QVERIFY(!noBox.seen());
   }
 

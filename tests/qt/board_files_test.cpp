@@ -25,9 +25,9 @@ struct DialogSeen {
   bool confirmsOverwrite = false;
 };
 
-// Answers the next file dialog with `name` (typed into it), or cancels it when `name` is empty.
-ModalAnswer AnswerFileDialog(DialogSeen& seen, const QString& name) {
-  return ModalAnswer([&seen, name](QWidget* modal) {
+// Answers a file dialog with `name` (typed into it), or cancels it when `name` is empty.
+std::function<void(QWidget*)> FileDialogAnswer(DialogSeen& seen, const QString& name) {
+  return [&seen, name](QWidget* modal) {
     auto* dialog = qobject_cast<QFileDialog*>(modal);
     QVERIFY(dialog);
     seen = {dialog->directory().absolutePath(), dialog->nameFilters(), !dialog->testOption(QFileDialog::DontUseNativeDialog),
@@ -38,10 +38,12 @@ ModalAnswer AnswerFileDialog(DialogSeen& seen, const QString& name) {
       auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
       QVERIFY(field);
       field->setText(name);  // as typed
-      QMetaObject::invokeMethod(dialog, "accept");
+      QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
     }
-  });
+  };
 }
+
+ModalAnswer AnswerFileDialog(DialogSeen& seen, const QString& name) { return ModalAnswer(FileDialogAnswer(seen, name)); }
 
 }  // namespace
 
@@ -80,16 +82,22 @@ class BoardFilesTest : public QObject {
     QTest::mouseClick(running_.cellPanel(13), Qt::LeftButton);
     {
       DialogSeen again;
-      auto answer = AnswerFileDialog(again, QStringLiteral("game"));
+      QStringList overwriteQuestions;
+      // A question, if one came, is recorded and refused; then the dialog it left open is closed.
+      ModalAnswer answer({FileDialogAnswer(again, QStringLiteral("game")),
+                          [&overwriteQuestions](QWidget* modal) {
+                            overwriteQuestions << static_cast<QMessageBox*>(modal)->text();
+                            modal->close();
+                          },
+                          [](QWidget* modal) { modal->close(); }});
       running_.menuItem("Save")->trigger();
-      QVERIFY(answer.seen());
-      QTest::qWait(50);
-      QVERIFY(QApplication::activeModalWidget() == nullptr);
+      QCOMPARE(answer.answered(), 1);
+      QCOMPARE(overwriteQuestions, QStringList());
     }
 
     {
       auto yes = AnswerNextBox(QMessageBox::Yes);
-      running_.menuItem("Pat1")->trigger();
+      running_.menuItem("NerGame")->trigger();
     }
     QVERIFY(running_.newPanel()->isVisible());
     DialogSeen open;

@@ -22,6 +22,32 @@ class ClearAndRankingTest : public QObject {
   RunningProgram running_;
   QWidget* window() { return running_.window(); }
 
+  // A new game at Level 1, repainted, then cleared by pressing the generator's cells: the clearing
+  // press's tick is due.
+  void ClearANewGame() {
+    QTest::mouseClick(running_.newGameButton(), Qt::LeftButton);
+    running_.Tick();
+    for (int cell = 1; cell <= 25; ++cell) {
+      if ((*running_.state().generatorMarks)[static_cast<std::size_t>(cell - 1)]) {
+        QTest::mouseClick(running_.cellPanel(cell), Qt::LeftButton);
+      }
+    }
+    QVERIFY(running_.state().board.AllOff());
+    QVERIFY(running_.repaintTimer().running());
+  }
+
+  // Answers the congratulation and then the name box (Cancel), noting each in `events`.
+  ModalAnswer AnswerClear(QStringList& events) {
+    return ModalAnswer({[&events](QWidget* modal) {
+                          events << static_cast<QMessageBox*>(modal)->text();
+                          static_cast<QMessageBox*>(modal)->button(QMessageBox::Ok)->click();
+                        },
+                        [&events](QWidget* modal) {
+                          events << QStringLiteral("name box");
+                          Child<QPushButton>(modal, "Cancel")->click();
+                        }});
+  }
+
   // Opens the ranking from the start panel and reads its rows, then closes it.
   QStringList RankingRows() {
     QStringList rows;
@@ -99,6 +125,67 @@ class ClearAndRankingTest : public QObject {
     QCOMPARE(rows[0], QStringLiteral("Level1 テスター 3手"));
     QCOMPARE(rows[5], QStringLiteral("Level6 名無しさん 1000手"));
     QCOMPARE(rows[6], QStringLiteral("Level7 名無しさん 1000手"));
+  }
+
+  // The repaint timer keeps running while a question is open, and its tick comes inside it: the clear
+  // is congratulated and recorded and the start panel shown, all before the question is answered.
+  void theRepaintTickComesInsideAnOpenQuestion() {
+    struct Case {
+      const char* name;
+      std::function<void()> ask;  // opens the question
+      QMessageBox::StandardButton answer;
+    };
+    const Case cases[] = {
+        {"new game from the menu, then Yes", [this] { running_.menuItem("NerGame")->trigger(); }, QMessageBox::Yes},
+        {"new game from the menu, then No", [this] { running_.menuItem("NerGame")->trigger(); }, QMessageBox::No},
+        {"closing the window, then No", [this] { window()->close(); }, QMessageBox::No},
+    };
+    for (const Case& c : cases) {
+      QFile::remove(running_.FilePath("Settings.ini"));
+      ClearANewGame();
+      QStringList events;
+      ModalAnswer question([&](QWidget* modal) {
+        events << static_cast<QMessageBox*>(modal)->text();
+        ModalAnswer clear = AnswerClear(events);
+        running_.Tick();
+        events << (running_.newPanel()->isVisible() ? "start panel" : "no start panel");
+        static_cast<QMessageBox*>(modal)->button(c.answer)->click();
+      });
+      c.ask();
+      QCOMPARE(question.answered(), 1);
+      QCOMPARE(events, (QStringList{"プレイ中の盤面がクリアされます。\nよろしいですか？", "お見事！クリアーです", "name box",
+                                    "start panel"}));
+      QVERIFY2(running_.newPanel()->isVisible(), c.name);
+      QVERIFY2(window()->isVisible(), c.name);
+      QVERIFY2(!running_.repaintTimer().running(), c.name);
+      QVERIFY2(ReadPlain(running_.FilePath("Settings.ini")).contains("Level0=3\r\n"), c.name);
+    }
+  }
+
+  // The timer is stopped before the congratulation: inside the name box a tick has nothing to do.
+  void noTickComesInsideTheNameBox() {
+    ClearANewGame();
+    QStringList events;
+    std::vector<std::function<void(QWidget*)>> acts = {
+        [&events](QWidget* modal) {
+          events << static_cast<QMessageBox*>(modal)->text();
+          static_cast<QMessageBox*>(modal)->button(QMessageBox::Ok)->click();
+        },
+        [&](QWidget* modal) {
+          events << (running_.repaintTimer().running() ? "timer running" : "timer stopped");
+          running_.Tick();
+          Child<QLineEdit>(modal, "Field")->setText(QStringLiteral("Ann"));
+          Child<QPushButton>(modal, "OK")->click();
+        }};
+    // Nothing more may come; whatever does is noted and closed.
+    acts.insert(acts.end(), 4, [&events](QWidget* modal) {
+      events << modal->metaObject()->className();
+      modal->close();
+    });
+    ModalAnswer answers(acts);
+    running_.Tick();
+    QCOMPARE(events, (QStringList{"お見事！クリアーです", "timer stopped"}));
+    QVERIFY(ReadPlain(running_.FilePath("Settings.ini")).contains("Name0=Ann\r\nLevel0=3"));
   }
 
   void theRankingWindowIsLaidOutAndResetsAfterYes() {

@@ -156,7 +156,7 @@ class MainWindowTest : public QObject {
       buttons << box->button(QMessageBox::Yes)->text() << box->button(QMessageBox::No)->text();
       box->button(QMessageBox::No)->click();
     });
-    running_.menuItem("Pat1")->trigger();
+    running_.menuItem("NerGame")->trigger();
     InstallQtTranslations(QLocale::c());
     QVERIFY(answer.seen());
     QCOMPARE(buttons.size(), 2);
@@ -168,8 +168,7 @@ class MainWindowTest : public QObject {
 
   void closingAsksOnlyDuringAGame() {
     ModalAnswer unexpected([](QWidget* modal) { modal->close(); });
-    QVERIFY(window()->close());
-    QTest::qWait(50);
+    QVERIFY(window()->close());  // a question would have come and gone in the call
     QVERIFY(!unexpected.seen());
   }
 
@@ -197,7 +196,7 @@ class MainWindowTest : public QObject {
   void newGameMenuItemBringsBackTheStartPanelOnYes() {
     running_.levelList()->setCurrentIndex(4);
     StartGame();
-    QAction* newGame = running_.menuItem("Pat1");
+    QAction* newGame = running_.menuItem("NerGame");
     {
       auto no = AnswerNextBox(QMessageBox::No);
       newGame->trigger();

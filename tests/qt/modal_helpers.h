@@ -6,6 +6,7 @@
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -15,7 +16,8 @@
 namespace vaxtorin::testing {
 
 // Waits (without blocking) for the next modal widget, hands it to `act`, and records that it came.
-// Given several acts, answers that many modal widgets one after another.
+// Given several acts, answers that many modal widgets one after another; a modal widget that opens
+// inside an act (a box that the act's answer leads to) is answered by the next act.
 class ModalAnswer {
  public:
   explicit ModalAnswer(std::function<void(QWidget*)> act) : ModalAnswer(std::vector{std::move(act)}) {}
@@ -47,6 +49,7 @@ class ModalAnswer {
     Qt::WindowModality modality = Qt::NonModal;
     int buttons = 0;
     bool done = false;  // answered, or no longer wanted
+    QPointer<QWidget> last;  // the widget the last act was given
     QElapsedTimer clock;
   };
   static void Poll(std::shared_ptr<State> state) {
@@ -54,10 +57,12 @@ class ModalAnswer {
     QTimer::singleShot(10, [state] {
       if (state->done) return;
       QWidget* modal = QApplication::activeModalWidget();
-      if (modal == nullptr || !modal->isVisible()) {
+      // None yet, or still the one the last act has: look again.
+      if (modal == nullptr || !modal->isVisible() || modal == state->last) {
         if (state->clock.elapsed() < 10000) Poll(state);
         return;
       }
+      state->last = modal;
       state->seen = modal;
       state->title = modal->windowTitle();
       state->modality = modal->windowModality();
@@ -66,13 +71,15 @@ class ModalAnswer {
         state->icon = box->icon();
         state->buttons = static_cast<int>(box->standardButtons());
       }
-      state->acts[static_cast<std::size_t>(state->answered++)](modal);
+      const auto act = state->acts[static_cast<std::size_t>(state->answered++)];
+      // The next look is due before the act runs, so that a box it opens is seen.
       if (state->answered == static_cast<int>(state->acts.size())) {
         state->done = true;
       } else {
         state->clock.restart();
         Poll(state);
       }
+      act(modal);
     });
   }
   std::shared_ptr<State> state_;

@@ -11,28 +11,11 @@
 
 #include "modal_helpers.h"
 #include "program_fixture.h"
-#include "storage/scramble.h"
 
 using namespace vaxtorin;
 using namespace vaxtorin::testing;
 
 namespace {
-
-QByteArray Scrambled(QByteArray bytes) {
-  ScrambleBytes(bytes.data(), static_cast<std::size_t>(bytes.size()));
-  return bytes;
-}
-
-QByteArray ReadPlain(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? Scrambled(file.readAll()) : QByteArray("(none)");
-}
-
-void WritePlain(const QString& path, const QByteArray& plain) {
-  QFile file(path);
-  QVERIFY(file.open(QIODevice::WriteOnly));
-  file.write(Scrambled(plain));
-}
 
 Qt::Alignment Horizontal(const QLabel* label) { return label->alignment() & Qt::AlignHorizontal_Mask; }
 

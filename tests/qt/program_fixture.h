@@ -16,6 +16,7 @@
 #include "app/qt/cell_panel.h"
 #include "app/qt/clock_random_source.h"
 #include "app/qt/program.h"
+#include "storage/scramble.h"
 #include "ui/qt_timer.h"
 
 namespace vaxtorin::testing {
@@ -46,6 +47,21 @@ class RecordingLinkOpener final : public LinkOpener {
   void Open(const std::string& address) override { opened.push_back(address); }
   std::vector<std::string> opened;
 };
+
+// A settings or board file's plain text, and a file written from plain text.
+inline QByteArray ReadPlain(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return QByteArrayLiteral("(none)");
+  QByteArray bytes = file.readAll();
+  ScrambleBytes(bytes.data(), static_cast<std::size_t>(bytes.size()));
+  return bytes;
+}
+inline void WritePlain(const QString& path, QByteArray plain) {
+  ScrambleBytes(plain.data(), static_cast<std::size_t>(plain.size()));
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(plain);
+}
 
 // A top-level window of the program by its name.
 inline QWidget* TopLevel(const QString& name) {

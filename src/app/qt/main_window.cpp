@@ -194,7 +194,7 @@ void MainWindow::BuildPopupMenu() {
     action->setObjectName(QString::fromUtf8(name));
     return action;
   };
-  add(popupMenu_, "Pat1", "新規ゲーム");
+  add(popupMenu_, "NerGame", "新規ゲーム");
   popupMenu_->addSeparator();
   add(popupMenu_, "Load", "盤面を呼び出し");
   add(popupMenu_, "Save", "盤面に名前を付けて保存");
@@ -233,7 +233,7 @@ void MainWindow::Bind(MainForm& form) {
                    [&form, handler] { (form.*handler)(); });
   }
   const std::pair<const char*, void (MainForm::*)()> items[] = {
-      {"Pat1", &MainForm::Pat1Click},       {"Load", &MainForm::LoadClick},
+      {"NerGame", &MainForm::Pat1Click},       {"Load", &MainForm::LoadClick},
       {"Save", &MainForm::SaveClick},       {"joshi", &MainForm::joshiClick},
       {"Clear", &MainForm::ClearClick},     {"NonClear", &MainForm::NonClearClick},
       {"ClearValue", &MainForm::ClearValueClick}, {"Migi", &MainForm::MigiClick},
