@@ -84,10 +84,11 @@ as_player vaxtorin-password --default 2>/dev/null || fail "the password tool"
 [[ $(xor <"$data/Settings.ini") == *$'AdminPassword=\r' ]] || fail "the password tool wrote elsewhere"
 pass "the password tool writes the player's own settings"
 
-as_player man -P cat vaxtorin 2>&1 | grep -q "switch every cell off" || fail "man vaxtorin"
+# Headings are never wrapped or hyphenated: each page's own shows that page.
+as_player man -P cat vaxtorin 2>&1 | grep -q "^BOSS MODE" || fail "man vaxtorin"
 sed -i 's/^# *ja_JP.UTF-8/ja_JP.UTF-8/' /etc/locale.gen && locale-gen >/dev/null
 [[ -z $(as_player env LANG=ja_JP.UTF-8 man -P cat vaxtorin 2>&1 >/dev/null) ]] || fail "the Japanese page warns"
-as_player env LANG=ja_JP.UTF-8 man -P cat vaxtorin 2>/dev/null | grep -q "全部のマスを消してください" || fail "LANG=ja_JP.UTF-8 man vaxtorin"
+as_player env LANG=ja_JP.UTF-8 man -P cat vaxtorin 2>/dev/null | grep -q "^上司対策モード" || fail "LANG=ja_JP.UTF-8 man vaxtorin"
 pass "man vaxtorin in English and in Japanese"
 
 apt-get remove -y -q vaxtorin >/dev/null
