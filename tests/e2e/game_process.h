@@ -2,11 +2,17 @@
 // stays out of the build), started on the test's X server, and the tools that drive it.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QScreen>
 #include <QProcess>
 #include <QRect>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <array>
+#include <functional>
 
 namespace vaxtorin::testing {
 
@@ -27,6 +33,72 @@ inline QRect ClientArea(const QString& window) {
     return info.section(QString::fromLatin1(name), 1).section('\n', 0, 0).trimmed().toInt();
   };
   return {field("Absolute upper-left X:"), field("Absolute upper-left Y:"), field("Width:"), field("Height:")};
+}
+
+// The program's visible windows (the main window, its menus, dialogs and boxes).
+inline QStringList VisibleWindows() {
+  return Xdotool({"search", "--onlyvisible", "--classname", "vaxtorin"}).split('\n', Qt::SkipEmptyParts);
+}
+
+// Waits until `condition` holds, looking again every 50 ms for at most 10 s; whether it held.
+inline bool WaitFor(const std::function<bool()>& condition) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!condition()) {
+    if (clock.elapsed() > 10000) return false;
+    QTest::qWait(50);
+  }
+  return true;
+}
+
+// Waits for a visible window of the program that is not among `before` (what an action opens), and
+// returns it; nothing when none comes.
+inline QString NewWindow(const QStringList& before) {
+  QString found;
+  WaitFor([&] {
+    for (const QString& window : VisibleWindows()) {
+      if (!before.contains(window)) found = window;
+    }
+    return !found.isEmpty();
+  });
+  return found;
+}
+
+// The colours the screen shows at the 25 cells' centres of the main window `window`.
+inline std::array<QColor, 25> CellColours(const QString& window) {
+  const QRect area = ClientArea(window);
+  const QImage screen =
+      QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
+  std::array<QColor, 25> colours;
+  for (int cell = 0; cell < 25; ++cell) colours[static_cast<std::size_t>(cell)] = screen.pixelColor(20 + 40 * (cell % 5), 20 + 40 * (cell / 5));
+  return colours;
+}
+inline const QColor kLit(255, 255, 208);
+inline const QColor kUnlit(208, 208, 255);
+inline const QColor kHighlight(255, 208, 208);
+// Whether every cell shows its state (not the glow of a press, nor the start panel).
+inline bool ShowsBoard(const QString& window) {
+  for (const QColor& colour : CellColours(window)) {
+    if (colour != kLit && colour != kUnlit) return false;
+  }
+  return true;
+}
+
+// Starts a window manager and waits until it has taken charge (a window mapped while it sets
+// itself up can be lost).
+inline bool StartWindowManager(QProcess& manager) {
+  manager.start(QStringLiteral("openbox"), {"--sm-disable"});
+  return manager.waitForStarted() &&
+         WaitFor([] { return RunTool(QStringLiteral("xprop"), {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id"); });
+}
+
+// A settings or board file's plain text.
+inline QByteArray ReadPlain(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  QByteArray bytes = file.readAll();
+  for (char& c : bytes) c = static_cast<char>(static_cast<unsigned char>(c) ^ 0xA5);
+  return bytes;
 }
 
 // Starts a copy of the program in `dir` (with a settings file of this plain text, when given, and

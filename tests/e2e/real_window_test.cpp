@@ -11,14 +11,6 @@
 
 using namespace vaxtorin::testing;
 
-namespace {
-
-const QColor kLit(255, 255, 208);
-const QColor kUnlit(208, 208, 255);
-const QColor kHighlight(255, 208, 208);
-
-}  // namespace
-
 class RealWindowTest : public QObject {
   Q_OBJECT
 
@@ -26,15 +18,9 @@ class RealWindowTest : public QObject {
   QTemporaryDir dir_;
   QProcess game_;
   QString windowId_;
-  QPoint origin_;
 
-  // The window's client area as the screen shows it.
-  QImage Screen() {
-    return QGuiApplication::primaryScreen()->grabWindow(0, origin_.x(), origin_.y(), 201, 219).toImage();
-  }
-  QColor Cell(const QImage& screen, int cell) {
-    return screen.pixelColor(20 + 40 * ((cell - 1) % 5), 20 + 40 * ((cell - 1) / 5));
-  }
+  // What the screen shows at the centre of cell 1..25.
+  QColor Cell(int cell) { return CellColours(windowId_)[static_cast<std::size_t>(cell - 1)]; }
   void Click(int x, int y) {
     Xdotool({"mousemove", "--window", windowId_, QString::number(x), QString::number(y), "click", "1"});
   }
@@ -45,9 +31,6 @@ class RealWindowTest : public QObject {
     windowId_ = StartGame(dir_, game_, {}, {"-qwindowtitle", "Other", "-reverse"});
     QVERIFY(!windowId_.isEmpty());
     const QString geometry = Xdotool({"getwindowgeometry", "--shell", windowId_});
-    const int x = geometry.section(QStringLiteral("X="), 1).section('\n', 0, 0).toInt();
-    const int y = geometry.section(QStringLiteral("Y="), 1).section('\n', 0, 0).toInt();
-    origin_ = QPoint(x, y);
     QVERIFY(geometry.contains(QStringLiteral("WIDTH=201")));
     QVERIFY(geometry.contains(QStringLiteral("HEIGHT=219")));
   }
@@ -58,22 +41,22 @@ class RealWindowTest : public QObject {
 
   void cellsShowTheirExactColoursOnScreen() {
     Click(100, 60);  // "新規ゲーム開始"
-    QTRY_VERIFY_WITH_TIMEOUT(Cell(Screen(), 1) == kLit || Cell(Screen(), 1) == kUnlit, 3000);
-    QTest::qWait(700);  // past the repaint after the generator's presses
-    QImage screen = Screen();
+    // The generator's presses glow; half a second later every cell shows its state.
+    QTRY_VERIFY_WITH_TIMEOUT(ShowsBoard(windowId_), 10000);
     int lit = 0;
-    for (int cell = 1; cell <= 25; ++cell) {
-      const QColor shown = Cell(screen, cell);
-      QVERIFY2(shown == kLit || shown == kUnlit, qPrintable(QStringLiteral("cell %1 shows %2").arg(cell).arg(shown.name())));
-      lit += shown == kLit;
-    }
+    for (const QColor& colour : CellColours(windowId_)) lit += colour == kLit;
     QVERIFY(lit > 0);  // a new board is never all off
 
-    // A press on cell 13: its group glows, and half a second later shows its state again.
-    const QColor before = Cell(screen, 13);
+    // A press on cell 13. The screen is read too slowly to be sure of catching its half-second glow
+    // (the window tests check the glow's colour with a timer of their own): from the press on, the
+    // cell shows the glow or its new state, and it settles on its new state.
+    const QColor before = Cell(13);
+    const QColor after = before == kLit ? kUnlit : kLit;
     Click(100, 100);
-    QTRY_COMPARE_WITH_TIMEOUT(Cell(Screen(), 13), kHighlight, 400);
-    QTRY_COMPARE_WITH_TIMEOUT(Cell(Screen(), 13), before == kLit ? kUnlit : kLit, 2000);
+    QColor first;
+    QTRY_VERIFY_WITH_TIMEOUT((first = Cell(13)) != before, 10000);
+    QVERIFY2(first == kHighlight || first == after, qPrintable(first.name()));
+    QTRY_COMPARE_WITH_TIMEOUT(Cell(13), after, 10000);
   }
 };
 

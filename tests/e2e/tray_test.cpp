@@ -61,7 +61,7 @@ class TrayTest : public QObject {
 
   void aTypedLetterHidesToTheIconAndASingleClickBringsTheWindowBack() {
     Xdotool({"mousemove", "--window", windowId_, "100", "60", "click", "1"});  // "新規ゲーム開始": the keys go to the window
-    QTest::qWait(300);
+    QTRY_VERIFY_WITH_TIMEOUT(ShowsBoard(windowId_), 10000);
     Xdotool({"windowfocus", "--sync", windowId_});
     Xdotool({"key", "a"});
     QTRY_VERIFY_WITH_TIMEOUT(!MainWindowShown(), 3000);

@@ -17,9 +17,6 @@ using namespace vaxtorin::testing;
 
 namespace {
 
-const QColor kLit(255, 255, 208);
-const QColor kUnlit(208, 208, 255);
-
 using Cells = std::array<bool, 25>;
 
 // The presses that switch a board off: Gaussian elimination over GF(2), one row per cell.
@@ -55,14 +52,6 @@ std::optional<Cells> Solve(const Cells& lit) {
   return presses;
 }
 
-QByteArray ReadPlain(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  QByteArray bytes = file.readAll();
-  for (char& c : bytes) c = static_cast<char>(static_cast<unsigned char>(c) ^ 0xA5);
-  return bytes;
-}
-
 }  // namespace
 
 class WholeGameTest : public QObject {
@@ -83,33 +72,43 @@ class WholeGameTest : public QObject {
     game_.waitForFinished();
     QFile::remove(dir_.filePath(QStringLiteral("vaxtorin")));
   }
-  Cells Board() {
-    const QRect area = ClientArea(window_);
-    const QImage screen =
-        QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
+  // Which cells the screen shows lit; nothing while any shows another colour (the glow of a press,
+  // or the start panel).
+  std::optional<Cells> Board() {
+    const std::array<QColor, 25> colours = CellColours(window_);
     Cells lit{};
-    for (int cell = 0; cell < 25; ++cell) lit[static_cast<std::size_t>(cell)] = screen.pixelColor(20 + 40 * (cell % 5), 20 + 40 * (cell / 5)) == kLit;
+    for (int cell = 0; cell < 25; ++cell) {
+      const QColor& shown = colours[static_cast<std::size_t>(cell)];
+      if (shown != kLit && shown != kUnlit) return std::nullopt;
+      lit[static_cast<std::size_t>(cell)] = shown == kLit;
+    }
     return lit;
+  }
+  // The board a new game makes, once it shows its state; nothing when it never does.
+  std::optional<Cells> NewGame() {
+    Click(100, 60);  // "新規ゲーム開始"
+    std::optional<Cells> shown;
+    WaitFor([&] { return (shown = Board()).has_value(); });
+    return shown;
   }
   void Click(int x, int y, int button = 1) {
     Xdotool({"mousemove", "--window", window_, QString::number(x), QString::number(y), "click", QString::number(button)});
   }
   void PressCell(int cell) { Click(20 + 40 * (cell % 5), 20 + 40 * (cell / 5)); }
-  // A window of the program by its title, once it shows.
-  QString Window(const QString& title) {
-    return Xdotool({"search", "--sync", "--onlyvisible", "--name", "^" + title + "$"}).section('\n', 0, 0);
-  }
   void Type(const QString& window, const QString& text) {
     Xdotool({"windowfocus", "--sync", window});
     if (!text.isEmpty()) Xdotool({"type", "--delay", "20", text});
     Xdotool({"key", "Return"});
   }
-  // The cells' menu, then the item `downs` steps down it.
-  void MenuItem(int downs) {
+  // The cells' menu, then the item `downs` steps down it; returns the window the item opens.
+  QString MenuItem(int downs) {
+    const QStringList before = VisibleWindows();
     Click(60, 60, 3);
-    QTest::qWait(300);
+    const QString menu = NewWindow(before);
+    if (menu.isEmpty()) return {};
     for (int i = 0; i < downs; ++i) Xdotool({"key", "Down"});
     Xdotool({"key", "Return"});
+    return NewWindow(before);
   }
 
  private slots:
@@ -117,10 +116,11 @@ class WholeGameTest : public QObject {
 
   void aSolvedGameIsCongratulatedNamedAndRecordedAcrossARestart() {
     Start();
-    Click(100, 60);  // "新規ゲーム開始" at Level 1
-    QTest::qWait(800);
-    const std::optional<Cells> presses = Solve(Board());
+    const std::optional<Cells> board = NewGame();
+    QVERIFY(board.has_value());
+    const std::optional<Cells> presses = Solve(*board);
     QVERIFY(presses.has_value());
+    const QStringList before = VisibleWindows();
     int count = 0;
     for (int cell = 0; cell < 25; ++cell) {
       if ((*presses)[static_cast<std::size_t>(cell)]) {
@@ -128,59 +128,71 @@ class WholeGameTest : public QObject {
         ++count;
       }
     }
-    // The congratulation, then the name box: both answered from the keyboard.
-    Type(Window(QStringLiteral(" ")), QString());
-    QTest::qWait(300);
-    Type(Window(QStringLiteral(" ")), QStringLiteral("Tester"));
-    QTest::qWait(500);
-    const QByteArray settings = ReadPlain(dir_.filePath(QStringLiteral("Settings.ini")));
-    QVERIFY2(settings.contains("Name0=Tester\r\nLevel0=" + QByteArray::number(count) + "\r\n"), settings.constData());
+    // The congratulation, then the name box (both with a blank title): each answered from the keyboard.
+    const QString congratulation = NewWindow(before);
+    QCOMPARE(Xdotool({"getwindowname", congratulation}), QString());  // blank (the tool trims it)
+    Type(congratulation, QString());
+    const QString nameBox = NewWindow(before + QStringList{congratulation});
+    QVERIFY(!nameBox.isEmpty());
+    QCOMPARE(Xdotool({"getwindowname", nameBox}), QString());
+    Type(nameBox, QStringLiteral("Tester"));
+    const QByteArray record = "Name0=Tester\r\nLevel0=" + QByteArray::number(count) + "\r\n";
+    QTRY_VERIFY_WITH_TIMEOUT(ReadPlain(dir_.filePath(QStringLiteral("Settings.ini"))).contains(record), 10000);
 
     // After a restart the record is there, and the ranking window opens from the start panel.
     Stop();
     Start();
+    const QStringList started = VisibleWindows();
     Click(100, 140);  // "ランキングを見る"
-    const QString ranking = Window(QStringLiteral("ランキング"));
-    QVERIFY(!ranking.isEmpty());
+    const QString ranking = NewWindow(started);
+    QCOMPARE(Xdotool({"getwindowname", ranking}), QStringLiteral("ランキング"));
     QCOMPARE(ClientArea(ranking).size(), QSize(169, 337));
     Xdotool({"mousemove", "--window", ranking, "132", "316", "click", "1"});  // "閉じる"
+    QTRY_VERIFY_WITH_TIMEOUT(!VisibleWindows().contains(ranking), 10000);
     QVERIFY(ReadPlain(dir_.filePath(QStringLiteral("Settings.ini"))).contains("Name0=Tester"));
   }
 
   void aSavedBoardIsContinuedInANewRun() {
     Start();
-    Click(100, 60);
-    QTest::qWait(800);
+    std::optional<Cells> expected = NewGame();
+    QVERIFY(expected.has_value());
+    for (int toggled : {12, 7, 11, 13, 17}) (*expected)[static_cast<std::size_t>(toggled)] ^= true;  // a press on cell 12
     PressCell(12);
-    QTest::qWait(800);
-    const Cells saved = Board();
-    MenuItem(3);  // "盤面に名前を付けて保存"
-    QTest::qWait(800);
+    QTRY_VERIFY_WITH_TIMEOUT(Board() == expected, 10000);
+    const QString saveDialog = MenuItem(3);  // "盤面に名前を付けて保存"
+    QVERIFY(!saveDialog.isEmpty());
+    Xdotool({"windowfocus", "--sync", saveDialog});
     Xdotool({"type", "--delay", "20", "mine"});
     Xdotool({"key", "Return"});
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dir_.filePath(QStringLiteral("mine.vxt"))), 5000);
-    QVERIFY(ReadPlain(dir_.filePath(QStringLiteral("mine.vxt"))).contains("te=1\r\nGameMode=0\r\n"));
+    QTRY_VERIFY_WITH_TIMEOUT(ReadPlain(dir_.filePath(QStringLiteral("mine.vxt"))).contains("te=1\r\nGameMode=0\r\n"), 10000);
 
     Stop();
     Start();
+    const QStringList started = VisibleWindows();
     Click(100, 100);  // "続きから（ファイルを開く）"
-    QTest::qWait(800);
+    const QString openDialog = NewWindow(started);
+    QVERIFY(!openDialog.isEmpty());
+    Xdotool({"windowfocus", "--sync", openDialog});
     Xdotool({"type", "--delay", "20", "mine.vxt"});
     Xdotool({"key", "Return"});
-    QTRY_COMPARE_WITH_TIMEOUT(Board(), saved, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(Board() == expected, 10000);
   }
 
   void theAdministratorLoginOpensTheWindow() {
     Start();
-    Click(100, 60);
-    QTest::qWait(500);
+    QVERIFY(NewGame().has_value());
     Xdotool({"windowfocus", "--sync", window_});
+    const QStringList before = VisibleWindows();
     Xdotool({"key", "ctrl+k"});
-    Type(Window(QStringLiteral("Control Window for Administrator")), QStringLiteral("quorbetz"));
-    QTest::qWait(800);
-    // The login box is gone; the window of that caption now is the administrator window.
-    const QString shown = Window(QStringLiteral("Control Window for Administrator"));
+    const QString login = NewWindow(before);
+    QCOMPARE(Xdotool({"getwindowname", login}), QStringLiteral("Control Window for Administrator"));
+    Type(login, QStringLiteral("quorbetz"));
+    // The check takes a fraction of a second; then the login box goes and the window of the same
+    // title, another window, comes.
+    const QString shown = NewWindow(before + QStringList{login});
     QVERIFY(!shown.isEmpty());
+    QCOMPARE(Xdotool({"getwindowname", shown}), QStringLiteral("Control Window for Administrator"));
+    QTRY_VERIFY_WITH_TIMEOUT(!VisibleWindows().contains(login), 10000);
     QCOMPARE(ClientArea(shown).size(), QSize(329, 122));
   }
 };

@@ -20,9 +20,7 @@ class WindowManagerTest : public QObject {
 
  private slots:
   void initTestCase() {
-    manager_.start(QStringLiteral("openbox"), {"--sm-disable"});
-    QVERIFY(manager_.waitForStarted());
-    QTest::qWait(500);
+    QVERIFY(StartWindowManager(manager_));
   }
   void cleanupTestCase() {
     game_.kill();
@@ -43,14 +41,18 @@ class WindowManagerTest : public QObject {
                 .size() == 4,
         3000);
     QVERIFY2(extents[2].toInt() > 0, "the window manager gave the window a title bar");
-    QTest::qWait(300);  // the window settles where the game puts it
-    const QRect client = ClientArea(window);
-    QCOMPARE(client.size(), QSize(201, 219));
-    const QRect frame = client.adjusted(-extents[0].toInt(), -extents[2].toInt(), extents[1].toInt(), extents[3].toInt());
+    QCOMPARE(ClientArea(window).size(), QSize(201, 219));
+    // The game moves its window once the window manager has framed it.
     const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
-    QVERIFY2((frame.center() - centre).manhattanLength() <= 2,
-             qPrintable(QStringLiteral("frame centre %1,%2, desktop centre %3,%4")
-                            .arg(frame.center().x()).arg(frame.center().y()).arg(centre.x()).arg(centre.y())));
+    QPoint frameCentre;
+    const auto centred = [&] {
+      const QRect frame =
+          ClientArea(window).adjusted(-extents[0].toInt(), -extents[2].toInt(), extents[1].toInt(), extents[3].toInt());
+      frameCentre = frame.center();
+      return (frameCentre - centre).manhattanLength() <= 2;
+    };
+    QVERIFY2(WaitFor(centred), qPrintable(QStringLiteral("frame centre %1,%2, desktop centre %3,%4")
+                                              .arg(frameCentre.x()).arg(frameCentre.y()).arg(centre.x()).arg(centre.y())));
   }
 };
 
