@@ -89,7 +89,7 @@ inline bool ShowsBoard(const QString& window) {
 inline bool StartWindowManager(QProcess& manager) {
   manager.start(QStringLiteral("openbox"), {"--sm-disable"});
   return manager.waitForStarted() &&
-         WaitFor([] { return RunTool(QStringLiteral("xprop"), {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id"); });
+         WaitFor([] { return RunTool(QStringLiteral("xprop"), {"-root", "_NET_SUPPORTED"}).contains("_NET_ACTIVE_WINDOW"); });
 }
 
 // A settings or board file's plain text.

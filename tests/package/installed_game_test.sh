@@ -34,8 +34,8 @@ finish() {
 trap finish EXIT
 for _ in $(seq 100); do xdpyinfo -display :7 >/dev/null 2>&1 && break; sleep 0.1; done
 as_player openbox >/dev/null 2>&1 &
-# A window mapped while the window manager sets itself up can be lost: wait until it is there.
-for _ in $(seq 100); do xprop -display :7 -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
+# A window mapped while the window manager sets itself up can be lost: wait until it is in charge.
+for _ in $(seq 100); do xprop -display :7 -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_ACTIVE_WINDOW && break; sleep 0.1; done
 
 # The command of the desktop entry, as the desktop runs it.
 entry=/usr/share/applications/local.vaxtorin.Vaxtorin.desktop
@@ -46,6 +46,8 @@ start_game() {
   game=$!
   window=$(as_player timeout 30 xdotool search --sync --onlyvisible --name '^Vaxtorin$' | head -n 1)
   [[ -n $window ]] || fail "no window"
+  # Managed by the window manager, so that it can be activated and closed.
+  for _ in $(seq 100); do xprop -display :7 -id "$window" WM_STATE 2>/dev/null | grep -q 'window state' && break; sleep 0.1; done
 }
 # Closes the window as its close button does; an error box would keep the game running.
 close_game() {
