@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/main_window_ops.h"
+#include "puzzle/cell_colours.h"
 #include "puzzle/generator.h"
 #include "puzzle/window_ops.h"
 #include "storage/ranking.h"
@@ -175,10 +176,12 @@ class FakeRankingView : public RankingView {
     ++shown;
     if (whileShown) whileShown();
   }
+  void Close() override { ++closed; }
   bool AskYesNo(const std::string& text) override {
     questions.push_back(text);
     return answerYes;
   }
+  int closed = 0;
   std::array<std::string, kRankingRows> moves{};
   std::array<std::string, kRankingRows> names{};
   int shown = 0;

@@ -7,7 +7,7 @@
 
 #include "options/key_press.h"
 #include "options/window_options.h"
-#include "puzzle/window_ops.h"
+#include "base/one_shot_timer.h"
 
 namespace vaxtorin {
 
@@ -34,28 +34,6 @@ class BossModeWindow {
   virtual void ShowError(const std::string& text) = 0;
 };
 
-class BossMode {
- public:
-  BossMode(WindowOptions& options, BossModeWindow& window, TrayIcon& tray)
-      : options_(options), window_(window), tray_(tray) {}
-
-  // The menu item: the check mark flips.
-  void joshiClick() { options_.SetBossMode(!options_.BossMode()); }
-  // A key that reached the main window itself: with the flag on, a typed character shows the icon
-  // and then, once it is there, hides the window.
-  void FormKeyPress(const KeyPress& press);
-  // A single click on the icon, with any button.
-  void TrayMouseClick();
-  // The notification area went away while the icon stood in it: the window must not stay lost.
-  void TrayAreaGone();
-
- private:
-  WindowOptions& options_;
-  BossModeWindow& window_;
-  TrayIcon& tray_;
-  bool hidden_ = false;
-};
-
 // Tells single clicks on the icon from double clicks: a click counts as single once the desktop's
 // double-click interval has passed after its release with no second click; the second click of a
 // double click cancels both.
@@ -73,6 +51,36 @@ class TrayClicks {
   int doubleClickMs_;
   std::function<void()> singleClick_;
   bool waiting_ = false;
+};
+
+// Boss mode's handlers: the menu item, a key reaching the main window, and the icon's events.
+class BossMode {
+ public:
+  // `clickTimer` waits the desktop's double-click time, `doubleClickMs`, after a click on the icon.
+  BossMode(WindowOptions& options, BossModeWindow& window, TrayIcon& tray, OneShotTimer& clickTimer, int doubleClickMs)
+      : options_(options), window_(window), tray_(tray), clicks_(clickTimer, doubleClickMs, [this] { TrayMouseClick(); }) {}
+
+  // The menu item: the check mark flips.
+  void joshiClick() { options_.SetBossMode(!options_.BossMode()); }
+  // A key that reached the main window itself: with the flag on, a typed character shows the icon
+  // and then, once it is there, hides the window.
+  void FormKeyPress(const KeyPress& press);
+  // A single click on the icon, with any button.
+  void TrayMouseClick();
+  // A button released on an icon that reports its presses itself (an X11 notification area): a
+  // single click once the double-click time has passed without a second one (the click timer's
+  // tick), none for a double click.
+  void TrayButtonReleased() { clicks_.ButtonReleased(); }
+  void TrayClickIntervalPassed() { clicks_.IntervalPassed(); }
+  // The notification area went away while the icon stood in it: the window must not stay lost.
+  void TrayAreaGone();
+
+ private:
+  WindowOptions& options_;
+  BossModeWindow& window_;
+  TrayIcon& tray_;
+  TrayClicks clicks_;
+  bool hidden_ = false;
 };
 
 }  // namespace vaxtorin

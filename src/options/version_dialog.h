@@ -25,17 +25,33 @@ class LinkOpener {
   virtual void Open(const std::string& address) = 0;
 };
 
-class VersionLinkView {
+// The version dialog as its handlers see it.
+class AboutView {
  public:
-  virtual ~VersionLinkView() = default;
+  virtual ~AboutView() = default;
+  // Ends the modal showing.
+  virtual void Close() = 0;
   // The link takes its after-click font, for the rest of the run.
   virtual void ShowLinkVisited() = 0;
 };
 
-// A click on the link: the address opens, then the link shows that it was followed.
-inline void URLLabel1Click(const std::string& address, LinkOpener& opener, VersionLinkView& view) {
-  opener.Open(address);
-  view.ShowLinkVisited();
-}
+// The version dialog's handlers.
+class AboutHandlers {
+ public:
+  AboutHandlers(std::string linkAddress, LinkOpener& opener, AboutView& view)
+      : linkAddress_(std::move(linkAddress)), opener_(opener), view_(view) {}
+  // "閉じる".
+  void Button1Click() { view_.Close(); }
+  // A click on the link: the address opens, then the link shows that it was followed.
+  void URLLabel1Click() {
+    opener_.Open(linkAddress_);
+    view_.ShowLinkVisited();
+  }
+
+ private:
+  std::string linkAddress_;
+  LinkOpener& opener_;
+  AboutView& view_;
+};
 
 }  // namespace vaxtorin

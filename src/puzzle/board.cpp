@@ -39,4 +39,9 @@ std::span<const int> PressGroup(int cell) {
   return {kGroups.cells[index].data(), kGroups.sizes[index]};
 }
 
+Board Pressed(Board board, int cell) {
+  for (int toggled : PressGroup(cell)) board[toggled] = !board[toggled];
+  return board;
+}
+
 }  // namespace vaxtorin

@@ -27,6 +27,10 @@ class Board {
 // The cells a press on `cell` toggles: itself and its orthogonal neighbours, never wrapping.
 std::span<const int> PressGroup(int cell);
 
+// The board after a press on `cell`: its group toggled. A press is its own inverse, and presses
+// commute.
+Board Pressed(Board board, int cell);
+
 // Which cells the generator pressed in the last generated game, numbered like Board.
 using GeneratorMarks = std::array<bool, kCellCount>;
 

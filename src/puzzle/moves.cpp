@@ -1,5 +1,8 @@
-// A press on the board, the move count in the status bar and the repaint by state.
+// A press as the player makes it: the move counted and shown, the board pressed, the toggled cells
+// glowing until the repaint timer's tick repaints the board by state.
 #include "puzzle/moves.h"
+
+#include "puzzle/cell_colours.h"
 
 namespace vaxtorin {
 
@@ -10,10 +13,8 @@ void Moves::PressCell(int cell) {
   ShowMoveCount();
   timer_.Stop();
   timer_.SetInterval(kRepaintDelayMs);
-  for (int toggled : PressGroup(cell)) {
-    view_.SetCellColour(toggled, kHighlightColour);
-    state_.board[toggled] = !state_.board[toggled];
-  }
+  for (int toggled : PressGroup(cell)) view_.SetCellColour(toggled, kHighlightColour);
+  state_.board = Pressed(state_.board, cell);
   timer_.Start();
 }
 

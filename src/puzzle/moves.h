@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "base/one_shot_timer.h"
 #include "puzzle/board.h"
 #include "puzzle/window_ops.h"
 

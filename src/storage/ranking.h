@@ -31,6 +31,8 @@ class RankingView {
   virtual void SetMovesText(int row, const std::string& text) = 0;
   virtual void SetNameText(int row, const std::string& text) = 0;
   virtual void ShowModal() = 0;
+  // Ends the modal showing.
+  virtual void Close() = 0;
   // A Yes/No question with a blank title, modal to the ranking window; true on Yes.
   virtual bool AskYesNo(const std::string& text) = 0;
 };
@@ -44,5 +46,19 @@ void RecordBestScore(const FileLocation& settingsFile, MoveCount moveCount, std:
 void ShowRanking(const FileLocation& settingsFile, RankingView& view);
 // The reset button: after a Yes, every level's record goes back to none.
 void ResetRanking(const FileLocation& settingsFile, RankingView& view);
+
+// The ranking window's handlers.
+class RankWinHandlers {
+ public:
+  RankWinHandlers(FileLocation settingsFile, RankingView& view) : settingsFile_(std::move(settingsFile)), view_(view) {}
+  // "ランキングクリア": the ranking reset after a Yes (not transparency, nor a cleared board).
+  void ClearClick() { ResetRanking(settingsFile_, view_); }
+  // "閉じる".
+  void CloseBtnClick() { view_.Close(); }
+
+ private:
+  FileLocation settingsFile_;
+  RankingView& view_;
+};
 
 }  // namespace vaxtorin

@@ -5,7 +5,7 @@
 #include <QString>
 #include <string>
 
-#include "puzzle/colour.h"
+#include "base/colour.h"
 
 namespace vaxtorin {
 

@@ -4,7 +4,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "puzzle/window_ops.h"
+#include "base/one_shot_timer.h"
 
 namespace vaxtorin {
 

@@ -145,12 +145,12 @@ TEST_F(BoardHandlersTest, StorageErrorsLeaveFileGameAndPanelAsTheyWere) {
 
   struct Case {
     std::string file;
-    void (MainForm::*handler)();
+    void (MainWindowHandlers::*handler)();
     std::string message;
   };
-  const Case cases[] = {{Path("locked.vxt"), &MainForm::LoadClick, "ファイル " + Path("locked.vxt") + " は開けません"},
-                        {Path("locked.vxt"), &MainForm::TudukiClick, "ファイル " + Path("locked.vxt") + " は開けません"},
-                        {Path("readonly/b.vxt"), &MainForm::SaveClick, Path("readonly/b.vxt") + " に書き込めません"}};
+  const Case cases[] = {{Path("locked.vxt"), &MainWindowHandlers::LoadClick, "ファイル " + Path("locked.vxt") + " は開けません"},
+                        {Path("locked.vxt"), &MainWindowHandlers::TudukiClick, "ファイル " + Path("locked.vxt") + " は開けません"},
+                        {Path("readonly/b.vxt"), &MainWindowHandlers::SaveClick, Path("readonly/b.vxt") + " に書き込めません"}};
   for (const Case& c : cases) {
     const std::string original = Exists(c.file) ? ReadBytes(c.file) : "(none)";
     f->window.openAnswer = f->window.saveAnswer = c.file;

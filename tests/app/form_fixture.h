@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/main_form.h"
+#include "app/main_window_handlers.h"
 #include "fakes.h"
 
 namespace vaxtorin::testing {
@@ -11,7 +11,7 @@ namespace vaxtorin::testing {
 struct FormFixture {
   // The settings file and the board dialogs in `dataDir` (with its trailing '/').
   explicit FormFixture(const std::string& dataDir)
-      : form(state, MainFormParts{.window = window,
+      : form(state, MainWindowParts{.window = window,
                                   .board = board,
                                   .timer = timer,
                                   .newGame = window,
@@ -41,9 +41,10 @@ struct FormFixture {
   FakeBossModeWindow bossWindow;
   FakeTrayIcon tray;
   FakeTransparencyDialog transparencyDialog;
-  BossMode bossMode{window, bossWindow, tray};
+  FakeTimer trayClickTimer;
+  BossMode bossMode{window, bossWindow, tray, trayClickTimer, 400};
   Transparency transparency{window, transparencyDialog};
-  MainForm form;
+  MainWindowHandlers form;
 };
 
 }  // namespace vaxtorin::testing

@@ -49,7 +49,8 @@ class BossModeTest : public ::testing::Test {
   FakeWindowOptions options;
   FakeBossModeWindow window;
   FakeTrayIcon tray;
-  BossMode boss{options, window, tray};
+  FakeTimer clickTimer;
+  BossMode boss{options, window, tray, clickTimer, 400};
   const KeyPress letter{'A', false, false, "a"};
 };
 
@@ -79,6 +80,23 @@ TEST_F(BossModeTest, AClickOnTheIconShowsTheWindowInFrontThenRemovesTheIcon) {
   EXPECT_TRUE(window.visible);
   EXPECT_FALSE(tray.iconShown);
   EXPECT_EQ(window.events, (std::vector<std::string>{"hide (icon there)", "show in front"}));
+}
+
+TEST_F(BossModeTest, AReleasedButtonOnTheIconIsASingleClickOnceTheDoubleClickTimeHasPassed) {
+  clickTimer.onTick = [this] { boss.TrayClickIntervalPassed(); };
+  options.bossMode = true;
+  boss.FormKeyPress(letter);
+  boss.TrayButtonReleased();  // a double click
+  clickTimer.Advance(100);
+  boss.TrayButtonReleased();
+  clickTimer.Advance(1000);
+  EXPECT_FALSE(window.visible);
+  boss.TrayButtonReleased();  // a single click
+  clickTimer.Advance(399);
+  EXPECT_FALSE(window.visible);
+  clickTimer.Advance(1);
+  EXPECT_TRUE(window.visible);
+  EXPECT_FALSE(tray.iconShown);
 }
 
 TEST_F(BossModeTest, WithoutANotificationAreaTheErrorIsShownTheWindowStaysAndTheNextKeyTriesAgain) {

@@ -38,9 +38,8 @@ class GeneratorTest : public ::testing::Test {
 };
 
 TEST_F(GeneratorTest, EveryLevelMakesASolvableBoardFromDistinctMarkedPresses) {
-  const unsigned seed = std::random_device{}();
-  SCOPED_TRACE("seed " + std::to_string(seed));
-  SeededRandom random(seed);
+  // A fixed seed: every run sees the same 200 games.
+  SeededRandom random(20261215);
   for (int round = 0; round < 200; ++round) {
     const int level = round % 7;
     state.moveCount = 99;
@@ -53,7 +52,7 @@ TEST_F(GeneratorTest, EveryLevelMakesASolvableBoardFromDistinctMarkedPresses) {
     Board expected;
     for (int cell = 1; cell <= kCellCount; ++cell) {
       if (!marks[static_cast<std::size_t>(cell - 1)]) continue;
-      for (int toggled : PressGroup(cell)) expected[toggled] = !expected[toggled];
+      expected = Pressed(expected, cell);
     }
     ASSERT_EQ(state.board, expected) << "level " << level;
     ASSERT_FALSE(state.board.AllOff()) << "level " << level;

@@ -30,6 +30,16 @@ TEST(PressGroup, MatchesTheTableForEveryCell) {
   }
 }
 
+TEST(Pressed, TogglesTheGroupIsItsOwnInverseAndCommutes) {
+  const Board start = BoardFromRows({"#.#.#", ".#...", "##..#", "....#", "#.###"});
+  EXPECT_EQ(Pressed(Board{}, 1), BoardFromRows({"##...", "#....", ".....", ".....", "....."}));
+  EXPECT_EQ(Pressed(Board{}, 13), BoardFromRows({".....", "..#..", ".###.", "..#..", "....."}));
+  for (int cell = 1; cell <= kCellCount; ++cell) {
+    EXPECT_EQ(Pressed(Pressed(start, cell), cell), start) << cell;
+    EXPECT_EQ(Pressed(Pressed(start, cell), 26 - cell), Pressed(Pressed(start, 26 - cell), cell)) << cell;
+  }
+}
+
 class MovesTest : public ::testing::Test {
  protected:
   MovesTest() { timer.onTick = [this] { moves.RepaintBoard(), timer.Stop(), ++repaints; }; }

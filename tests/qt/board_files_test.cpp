@@ -111,7 +111,7 @@ class BoardFilesTest : public QObject {
     QVERIFY(running_.newPanel()->isHidden());
     QCOMPARE(running_.moveLabel()->text(), QStringLiteral("1手目"));
     Board expected = saved;
-    for (int cell : PressGroup(13)) expected[cell] = !expected[cell];
+    expected = Pressed(expected, 13);
     QCOMPARE(running_.state().board, expected);
     QCOMPARE(window()->focusWidget(), window());  // the keys of the game go to the window
   }

@@ -24,7 +24,7 @@ TEST(ParseIniInteger, ReadsDecimalAndHexadecimalWithin32Bits) {
 }
 
 TEST(FindLineFeedBeforeHeader, TheFastWayFindsWhatThePlainOneFinds) {
-  const unsigned seed = ::testing::UnitTest::GetInstance()->random_seed();
+  const unsigned seed = 20261215;  // fixed: every run looks at the same inputs
   std::mt19937 random(seed);
   const std::string alphabet = "\n[ \tx\r";  // line ends, what may start a header, and other bytes
   for (int round = 0; round < 2000; ++round) {

@@ -14,6 +14,8 @@
 #include <QStyledItemDelegate>
 
 #include "app/qt/cell_panel.h"
+#include "puzzle/cell_colours.h"
+#include "ui/control_table.h"
 #include "ui/conversions.h"
 #include "ui/guarded.h"
 #include "ui/input_box.h"
@@ -30,13 +32,43 @@ constexpr int kCellSize = 41;
 // The move count keeps this far from the status bar's ends.
 constexpr int kMoveTextMargin = 4;
 
-QPushButton* MakeButton(const char* name, const char* text, QRect geometry, QWidget* parent) {
-  auto* button = new QPushButton(QString::fromUtf8(text), parent);
-  button->setObjectName(QString::fromUtf8(name));
-  button->setGeometry(geometry);
-  button->setAutoDefault(false);
-  return button;
-}
+using H = MainWindowHandlers;
+
+// The start panel's buttons, top to bottom (the level list sits above them).
+constexpr ButtonRow<H> kStartPanelButtons[] = {
+    {"NewGameBtn", "新規ゲーム開始", {24, 48, 153, 25}, &H::NewGameBtnClick},
+    {"Tuduki", "続きから（ファイルを開く）", {24, 88, 153, 25}, &H::TudukiClick},
+    {"ShowRank", "ランキングを見る", {24, 128, 153, 25}, &H::ShowRankClick},
+    {"ShowVer", "バージョン情報", {24, 160, 153, 25}, &H::ShowVerClick},
+};
+static_assert(EveryButtonHasAHandler(kStartPanelButtons));
+
+// The cells' popup menu, top to bottom.
+using enum MenuRowKind;
+constexpr MenuRow<H> kPopupMenu[] = {
+    {Item, "NerGame", "新規ゲーム", &H::Pat1Click},
+    {Separator, "N11"},
+    {Item, "Load", "盤面を呼び出し", &H::LoadClick},
+    {Item, "Save", "盤面に名前を付けて保存", &H::SaveClick},
+    {Separator, "N2"},
+    {Submenu, "Window1", "オプション"},
+    {CheckItem, "joshi", "上司対策モード", &H::joshiClick},
+    {Separator, "N4"},
+    {Item, "Clear", "透明化", &H::ClearClick},
+    {Item, "NonClear", "透明化解除", &H::NonClearClick},
+    {Item, "ClearValue", "透明度変更", &H::ClearValueClick},
+    {Separator, "N7"},
+    {Item, "Migi", "ステータスバーの右に手を表示", &H::MigiClick},
+    {Item, "Manaka", "ステータスバーの中央に手を表示", &H::ManakaClick},
+    {Item, "Hidari", "ステータスバーの左に手を表示", &H::HidariClick},
+    {EndSubmenu},
+    {Separator, "N1"},
+    {Item, "Rank", "ランキングを見る", &H::RankClick},
+    {Item, "About1", "バージョン情報", &H::About1Click},
+    {Separator, "N3"},
+    {Item, "Exit1", "終了", &H::Exit1Click},
+};
+static_assert(EveryItemHasAHandler(kPopupMenu));
 
 // A divider drawn as the bottom line of its box.
 void MakeBevel(QRect box, QWidget* parent) {
@@ -142,6 +174,9 @@ MainWindow::MainWindow()
     const int column = (cell - 1) % kBoardWidth;
     panel->setGeometry(kCellPitch * column, kCellPitch * row, kCellSize, kCellSize);
     panel->SetColour(ToQColor(kUnlitColour));
+    GuardedConnect(panel, &CellPanel::clicked, this, [this](int clicked) {
+      if (handlers_) handlers_->PanelClick(clicked);
+    });
     cells_[static_cast<std::size_t>(cell - 1)] = panel;
   }
 
@@ -166,12 +201,14 @@ void MainWindow::BuildStartPanel() {
   for (int item = 1; item <= 7; ++item) level_->addItem(QStringLiteral("Level %1").arg(item));
   level_->setCurrentIndex(0);
 
-  auto* newGameBtn = MakeButton("NewGameBtn", "新規ゲーム開始", {24, 48, 153, 25}, newPanel_);
+  QWidget* previous = level_;
+  for (const ButtonRow<H>& row : kStartPanelButtons) {
+    QPushButton* button = AddButton(newPanel_, row, handlers_);
+    setTabOrder(previous, button);
+    previous = button;
+  }
   MakeBevel({16, 73, 169, 7}, newPanel_);
-  auto* tuduki = MakeButton("Tuduki", "続きから（ファイルを開く）", {24, 88, 153, 25}, newPanel_);
   MakeBevel({16, 113, 169, 7}, newPanel_);
-  auto* showRank = MakeButton("ShowRank", "ランキングを見る", {24, 128, 153, 25}, newPanel_);
-  auto* showVer = MakeButton("ShowVer", "バージョン情報", {24, 160, 153, 25}, newPanel_);
 
   auto* label2 = new QLabel(QStringLiteral("© 2026 Vaxtorin Team"), newPanel_);
   label2->setGeometry(24, 200, 153, 12);
@@ -179,75 +216,14 @@ void MainWindow::BuildStartPanel() {
   inactiveCaption.setColor(QPalette::WindowText, ToQColor(FromWindowsColour(0xDBCDBF)));
   label2->setPalette(inactiveCaption);
 
-  setTabOrder(level_, newGameBtn);
-  setTabOrder(newGameBtn, tuduki);
-  setTabOrder(tuduki, showRank);
-  setTabOrder(showRank, showVer);
   level_->setFocus();
 }
 
 void MainWindow::BuildPopupMenu() {
   popupMenu_ = new QMenu(this);
   popupMenu_->setObjectName(QStringLiteral("PopupMenu1"));
-  auto add = [](QMenu* menu, const char* name, const char* caption) {
-    QAction* action = menu->addAction(QString::fromUtf8(caption));
-    action->setObjectName(QString::fromUtf8(name));
-    return action;
-  };
-  add(popupMenu_, "NerGame", "新規ゲーム");
-  popupMenu_->addSeparator();
-  add(popupMenu_, "Load", "盤面を呼び出し");
-  add(popupMenu_, "Save", "盤面に名前を付けて保存");
-  popupMenu_->addSeparator();
-  QMenu* window1 = popupMenu_->addMenu(QStringLiteral("オプション"));
-  window1->setObjectName(QStringLiteral("Window1"));
-  joshi_ = add(window1, "joshi", "上司対策モード");
-  joshi_->setCheckable(true);
-  window1->addSeparator();
-  add(window1, "Clear", "透明化");
-  add(window1, "NonClear", "透明化解除");
-  add(window1, "ClearValue", "透明度変更");
-  window1->addSeparator();
-  add(window1, "Migi", "ステータスバーの右に手を表示");
-  add(window1, "Manaka", "ステータスバーの中央に手を表示");
-  add(window1, "Hidari", "ステータスバーの左に手を表示");
-  popupMenu_->addSeparator();
-  add(popupMenu_, "Rank", "ランキングを見る");
-  add(popupMenu_, "About1", "バージョン情報");
-  popupMenu_->addSeparator();
-  add(popupMenu_, "Exit1", "終了");
-}
-
-void MainWindow::Bind(MainForm& form) {
-  form_ = &form;
-  for (CellPanel* panel : cells_) {
-    GuardedConnect(panel, &CellPanel::clicked, this, [&form](int cell) { form.PanelClick(cell); });
-  }
-  const std::pair<const char*, void (MainForm::*)()> buttons[] = {
-      {"NewGameBtn", &MainForm::NewGameBtnClick},
-      {"Tuduki", &MainForm::TudukiClick},
-      {"ShowRank", &MainForm::ShowRankClick},
-      {"ShowVer", &MainForm::ShowVerClick}};
-  for (const auto& [name, handler] : buttons) {
-    GuardedConnect(newPanel_->findChild<QPushButton*>(QString::fromUtf8(name)), &QPushButton::clicked, this,
-                   [&form, handler] { (form.*handler)(); });
-  }
-  const std::pair<const char*, void (MainForm::*)()> items[] = {
-      {"NerGame", &MainForm::Pat1Click},       {"Load", &MainForm::LoadClick},
-      {"Save", &MainForm::SaveClick},       {"joshi", &MainForm::joshiClick},
-      {"Clear", &MainForm::ClearClick},     {"NonClear", &MainForm::NonClearClick},
-      {"ClearValue", &MainForm::ClearValueClick}, {"Migi", &MainForm::MigiClick},
-      {"Manaka", &MainForm::ManakaClick},   {"Hidari", &MainForm::HidariClick},
-      {"Rank", &MainForm::RankClick},       {"About1", &MainForm::About1Click},
-      {"Exit1", &MainForm::Exit1Click}};
-  for (const auto& [name, handler] : items) {
-    QAction* action = popupMenu_->findChild<QAction*>(QString::fromUtf8(name));
-    GuardedConnect(action, &QAction::triggered, this, [action, &form, handler] {
-      // A checkable item flips its own mark before it reports the click; the handler decides.
-      if (action->isCheckable()) action->setChecked(!action->isChecked());
-      (form.*handler)();
-    });
-  }
+  AddMenuItems(popupMenu_, kPopupMenu, handlers_);
+  joshi_ = popupMenu_->findChild<QAction*>(QStringLiteral("joshi"));
 }
 
 bool MainWindow::StartPanelVisible() const { return !newPanel_->isHidden(); }
@@ -340,22 +316,22 @@ void MainWindow::ShowError(const std::string& text) { vaxtorin::ShowError(text);
 void MainWindow::keyPressEvent(QKeyEvent* event) {
   // A key a start-panel control has (and ignored) comes here too: only the window's own counts.
   const QWidget* focused = QApplication::focusWidget();
-  if (form_ && (focused == nullptr || focused == this)) {
+  if (handlers_ && (focused == nullptr || focused == this)) {
     const KeyPress press = ToKeyPress(*event);
-    Guarded([&] { form_->FormKeyDown(press); });
-    Guarded([&] { form_->FormKeyPress(press); });
+    Guarded([&] { handlers_->FormKeyDown(press); });
+    Guarded([&] { handlers_->FormKeyPress(press); });
   }
   QWidget::keyPressEvent(event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   bool canClose = true;
-  if (form_) Guarded([&] { canClose = form_->FormCloseQuery(); });
+  if (handlers_) Guarded([&] { canClose = handlers_->FormCloseQuery(); });
   if (!canClose) {
     event->ignore();
     return;
   }
-  if (form_) Guarded([this] { form_->FormClose(); });
+  if (handlers_) Guarded([this] { handlers_->FormClose(); });
   event->accept();
   // The main window's close ends the program, whatever other window is open.
   QCoreApplication::quit();

@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <array>
 
-#include "app/main_form.h"
+#include "app/main_window_handlers.h"
 #include "app/main_window_ops.h"
 #include "options/boss_mode.h"
 #include "options/window_options.h"
@@ -37,8 +37,8 @@ class MainWindow : public QWidget,
   MainWindow();
   ~MainWindow() override;
 
-  // Connects the window's events to their handlers.
-  void Bind(MainForm& form);
+  // The handlers that the window's events and controls run from now on.
+  void SetHandlers(MainWindowHandlers& handlers) { handlers_ = &handlers; }
 
   // MainWindowOps
   bool StartPanelVisible() const override;
@@ -83,7 +83,7 @@ class MainWindow : public QWidget,
   void BuildPopupMenu();
   void ApplyOpacity();
 
-  MainForm* form_ = nullptr;
+  MainWindowHandlers* handlers_ = nullptr;
   std::array<CellPanel*, kCellCount> cells_{};
   QLabel* movePanel_ = nullptr;
   QFrame* newPanel_ = nullptr;

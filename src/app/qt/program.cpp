@@ -5,7 +5,7 @@
 #include <QScreen>
 #include <QWindow>
 
-#include "app/main_form.h"
+#include "app/main_window_handlers.h"
 #include "app/qt/main_window.h"
 #include "options/boss_mode.h"
 #include "options/qt/about_dialog.h"
@@ -19,36 +19,42 @@
 namespace vaxtorin {
 
 Program::Program(DataFolder data, ProgramServices services) : data_(std::move(data)), services_(std::move(services)) {
+  // The five windows, in their order, and the notification-area icon.
   mainWindow_ = std::make_unique<MainWindow>();
-  about_ = std::make_unique<AboutDialog>(services_.linkAddress, services_.links);
-  rankWin_ = std::make_unique<RankWindow>(data_.settings);
+  about_ = std::make_unique<AboutDialog>();
+  rankWin_ = std::make_unique<RankWindow>();
   toumei_ = std::make_unique<ToumeiDialog>();
   controlWindow_ = std::make_unique<ControlWindow>();
-  tray_ = std::make_unique<QtTrayIcon>(services_.trayClickTimer, services_.doubleClickMs);
+  tray_ = std::make_unique<QtTrayIcon>();
 
-  bossMode_ = std::make_unique<BossMode>(*mainWindow_, *mainWindow_, *tray_);
+  // The handlers, each given the windows it drives.
+  bossMode_ = std::make_unique<BossMode>(*mainWindow_, *mainWindow_, *tray_, services_.trayClickTimer, services_.doubleClickMs);
   transparency_ = std::make_unique<Transparency>(*mainWindow_, *toumei_);
-  handlers_ = std::make_unique<MainForm>(state_, MainFormParts{.window = *mainWindow_,
-                                                               .board = *mainWindow_,
-                                                               .timer = services_.repaintTimer,
-                                                               .newGame = *mainWindow_,
-                                                               .administrator = *controlWindow_,
-                                                               .passwordQuestion = *mainWindow_,
-                                                               .random = services_.random,
-                                                               .options = *mainWindow_,
-                                                               .ranking = *rankWin_,
-                                                               .nameQuestion = *mainWindow_,
-                                                               .version = *about_,
-                                                               .bossMode = *bossMode_,
-                                                               .transparency = *transparency_,
-                                                               .data = data_});
+  rankHandlers_ = std::make_unique<RankWinHandlers>(data_.settings, *rankWin_);
+  aboutHandlers_ = std::make_unique<AboutHandlers>(services_.linkAddress, services_.links, *about_);
+  handlers_ = std::make_unique<MainWindowHandlers>(state_, MainWindowParts{.window = *mainWindow_,
+                                                                           .board = *mainWindow_,
+                                                                           .timer = services_.repaintTimer,
+                                                                           .newGame = *mainWindow_,
+                                                                           .administrator = *controlWindow_,
+                                                                           .passwordQuestion = *mainWindow_,
+                                                                           .random = services_.random,
+                                                                           .options = *mainWindow_,
+                                                                           .ranking = *rankWin_,
+                                                                           .nameQuestion = *mainWindow_,
+                                                                           .version = *about_,
+                                                                           .bossMode = *bossMode_,
+                                                                           .transparency = *transparency_,
+                                                                           .data = data_});
 
-  mainWindow_->Bind(*handlers_);
+  // Every window gets its handlers, and every timer its tick.
+  mainWindow_->SetHandlers(*handlers_);
+  about_->SetHandlers(*aboutHandlers_);
+  rankWin_->SetHandlers(*rankHandlers_);
+  toumei_->SetHandlers(*transparency_);
+  tray_->SetHandlers(*bossMode_);
   services_.repaintTimer.SetTickHandler([this] { handlers_->Tim1Timer(); });
-  toumei_->SetHandlers({.formShow = [this] { transparency_->FormShow(); },
-                        .toumeidoChange = [this](int position) { transparency_->ToumeidoChange(position); }});
-  tray_->SetHandlers({.singleClick = [this] { bossMode_->TrayMouseClick(); },
-                      .areaGone = [this] { bossMode_->TrayAreaGone(); }});
+  services_.trayClickTimer.SetTickHandler([this] { bossMode_->TrayClickIntervalPassed(); });
 
   // Every window exists: the stored options go in place. An error is shown and start-up goes on.
   Guarded([this] { handlers_->FormCreate(); });

@@ -14,11 +14,13 @@
 namespace vaxtorin {
 
 class AboutDialog;
+class AboutHandlers;
 class BossMode;
 class ControlWindow;
-class MainForm;
 class MainWindow;
+class MainWindowHandlers;
 class QtTrayIcon;
+class RankWinHandlers;
 class RankWindow;
 class ToumeiDialog;
 class Transparency;
@@ -58,7 +60,9 @@ class Program {
   std::unique_ptr<QtTrayIcon> tray_;
   std::unique_ptr<BossMode> bossMode_;
   std::unique_ptr<Transparency> transparency_;
-  std::unique_ptr<MainForm> handlers_;
+  std::unique_ptr<RankWinHandlers> rankHandlers_;
+  std::unique_ptr<AboutHandlers> aboutHandlers_;
+  std::unique_ptr<MainWindowHandlers> handlers_;
 };
 
 }  // namespace vaxtorin

@@ -11,7 +11,8 @@
 #include <QScreen>
 #include <QUrl>
 
-#include "puzzle/colour.h"
+#include "base/colour.h"
+#include "ui/control_table.h"
 #include "ui/conversions.h"
 #include "ui/guarded.h"
 #include "ui/window_look.h"
@@ -36,12 +37,13 @@ QLabel* MakeLabel(const char* name, const QString& text, QRect geometry, std::ui
 constexpr std::uint32_t kLinkColour = 0x800000;        // navy
 constexpr std::uint32_t kVisitedLinkColour = 0x000080;  // maroon
 
+using H = AboutHandlers;
+
+constexpr ButtonRow<H> kButton1 = {"Button1", "閉じる", {80, 104, 75, 25}, &H::Button1Click};
+
 }  // namespace
 
-AboutDialog::AboutDialog(std::string linkAddress, LinkOpener& opener)
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      linkAddress_(std::move(linkAddress)),
-      opener_(opener) {
+AboutDialog::AboutDialog() : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setObjectName(QStringLiteral("About"));
   SetCaption(this, QStringLiteral("バージョン情報"));
   setFont(GameFont());
@@ -62,12 +64,9 @@ AboutDialog::AboutDialog(std::string linkAddress, LinkOpener& opener)
   link_->setCursor(Qt::PointingHandCursor);
   link_->installEventFilter(this);
 
-  auto* button1 = new QPushButton(QStringLiteral("閉じる"), this);
-  button1->setObjectName(QStringLiteral("Button1"));
-  button1->setGeometry(80, 104, 75, 25);
+  QPushButton* button1 = AddButton(this, kButton1, handlers_);
   button1->setDefault(true);
   button1->setFocus();
-  connect(button1, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void AboutDialog::ShowModal() {
@@ -101,7 +100,7 @@ bool AboutDialog::eventFilter(QObject* watched, QEvent* event) {
   if (watched == link_ && event->type() == QEvent::MouseButtonRelease &&
       static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
       link_->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
-    Guarded([this] { URLLabel1Click(linkAddress_, opener_, *this); });
+    Guarded(Runs(handlers_, &H::URLLabel1Click));
     return true;
   }
   return QDialog::eventFilter(watched, event);

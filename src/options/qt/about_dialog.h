@@ -13,15 +13,18 @@ class QPushButton;
 
 namespace vaxtorin {
 
-class AboutDialog : public QDialog, public VersionDialog, public VersionLinkView {
+class AboutDialog : public QDialog, public VersionDialog, public AboutView {
   Q_OBJECT
 
  public:
-  AboutDialog(std::string linkAddress, LinkOpener& opener);
+  AboutDialog();
+  // The handlers that the button and the link run from now on.
+  void SetHandlers(AboutHandlers& handlers) { handlers_ = &handlers; }
 
   // VersionDialog: centred the first time, where it was left afterwards.
   void ShowModal() override;
-  // VersionLinkView
+  // AboutView
+  void Close() override { accept(); }
   void ShowLinkVisited() override;
 
  protected:
@@ -29,8 +32,7 @@ class AboutDialog : public QDialog, public VersionDialog, public VersionLinkView
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  std::string linkAddress_;
-  LinkOpener& opener_;
+  AboutHandlers* handlers_ = nullptr;
   QLabel* link_ = nullptr;
   std::optional<QPoint> lastPosition_;
 };

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QScrollBar>
 
+#include "ui/control_table.h"
 #include "ui/guarded.h"
 #include "ui/window_look.h"
 
@@ -33,7 +34,7 @@ ToumeiDialog::ToumeiDialog()
   toumeido_->setFocus();
 
   GuardedConnect(toumeido_, &QScrollBar::valueChanged, this, [this](int position) {
-    if (handlers_.toumeidoChange) handlers_.toumeidoChange(position);
+    if (handlers_) handlers_->ToumeidoChange(position);
   });
 }
 
@@ -42,9 +43,7 @@ void ToumeiDialog::SetSliderPosition(int position) { toumeido_->setValue(positio
 void ToumeiDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   toumeido_->setFocus();
-  Guarded([this] {
-    if (handlers_.formShow) handlers_.formShow();
-  });
+  Guarded(Runs(handlers_, &Transparency::FormShow));
 }
 
 }  // namespace vaxtorin

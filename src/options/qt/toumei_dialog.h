@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QDialog>
-#include <functional>
 
 #include "options/transparency.h"
 
@@ -14,14 +13,10 @@ class ToumeiDialog : public QDialog, public TransparencyDialog {
   Q_OBJECT
 
  public:
-  // The dialog's events: shown (FormShow), and each move of the slider (ToumeidoChange).
-  struct Handlers {
-    std::function<void()> formShow;
-    std::function<void(int)> toumeidoChange;
-  };
-
   ToumeiDialog();
-  void SetHandlers(Handlers handlers) { handlers_ = std::move(handlers); }
+  // The handlers of the dialog's events from now on: shown (FormShow), and each move of the slider
+  // (ToumeidoChange).
+  void SetHandlers(Transparency& handlers) { handlers_ = &handlers; }
 
   // TransparencyDialog
   void ShowModal() override { exec(); }
@@ -32,7 +27,7 @@ class ToumeiDialog : public QDialog, public TransparencyDialog {
 
  private:
   QScrollBar* toumeido_ = nullptr;
-  Handlers handlers_;
+  Transparency* handlers_ = nullptr;
 };
 
 }  // namespace vaxtorin

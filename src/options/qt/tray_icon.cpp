@@ -26,10 +26,7 @@ bool XembedIconWindowExists() {
 
 }  // namespace
 
-QtTrayIcon::QtTrayIcon(TickingTimer& clickTimer, int doubleClickMs)
-    : clickTimer_(clickTimer), clicks_(clickTimer, doubleClickMs, [this] { Click(); }) {
-  clickTimer_.SetTickHandler([this] { clicks_.IntervalPassed(); });
-}
+QtTrayIcon::QtTrayIcon() = default;
 
 QtTrayIcon::~QtTrayIcon() {
   if (shown_) qApp->removeEventFilter(this);
@@ -43,7 +40,7 @@ bool QtTrayIcon::Show() {
     icon_->setToolTip(ToQString(kTrayTip));
     GuardedConnect(icon_.get(), &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason) {
       // An XEmbed icon reports presses here, and its clicks through the filter below.
-      if (!XembedIconWindowExists()) Click();
+      if (shown_ && handlers_ && !XembedIconWindowExists()) handlers_->TrayMouseClick();
     });
   }
   qApp->installEventFilter(this);
@@ -59,18 +56,14 @@ void QtTrayIcon::Hide() {
   icon_->hide();
 }
 
-void QtTrayIcon::Click() {
-  if (shown_ && handlers_.singleClick) handlers_.singleClick();
-}
-
 bool QtTrayIcon::eventFilter(QObject* watched, QEvent* event) {
   if (IsXembedIconWindow(watched)) {
     if (event->type() == QEvent::MouseButtonRelease) {
-      Guarded([this] { clicks_.ButtonReleased(); });
+      if (shown_ && handlers_) Guarded([this] { handlers_->TrayButtonReleased(); });
     } else if (event->type() == QEvent::Hide) {
       // Qt hides its window when the notification area goes away (and shows it again in a new one).
       QTimer::singleShot(0, this, [this] {
-        if (shown_ && !QSystemTrayIcon::isSystemTrayAvailable() && handlers_.areaGone) Guarded(handlers_.areaGone);
+        if (shown_ && handlers_ && !QSystemTrayIcon::isSystemTrayAvailable()) Guarded([this] { handlers_->TrayAreaGone(); });
       });
     }
   }

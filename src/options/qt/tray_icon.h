@@ -2,12 +2,9 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
-#include <functional>
 #include <memory>
 
 #include "options/boss_mode.h"
-#include "ui/qt_timer.h"
 
 class QSystemTrayIcon;
 
@@ -17,21 +14,16 @@ namespace vaxtorin {
 // notification host is there, which start-up need not wait for.
 //
 // On an X11 notification area (XEmbed) the icon is a window of the program's own, whose button
-// releases go through TrayClicks: single and double clicks of every button are told apart there.
-// Where the area speaks D-Bus (StatusNotifierItem) there are no double clicks, and every
-// activation is a single click.
+// releases boss mode tells apart as single and double clicks of every button. Where the area speaks
+// D-Bus (StatusNotifierItem) there are no double clicks, and every activation is a single click.
 class QtTrayIcon : public QObject, public TrayIcon {
   Q_OBJECT
 
  public:
-  struct Handlers {
-    std::function<void()> singleClick;  // TrayMouseClick
-    std::function<void()> areaGone;     // the notification area went away
-  };
-
-  QtTrayIcon(TickingTimer& clickTimer, int doubleClickMs);
+  QtTrayIcon();
   ~QtTrayIcon() override;
-  void SetHandlers(Handlers handlers) { handlers_ = std::move(handlers); }
+  // The handlers of the icon's events from now on.
+  void SetHandlers(BossMode& handlers) { handlers_ = &handlers; }
 
   // TrayIcon
   bool Show() override;
@@ -41,11 +33,7 @@ class QtTrayIcon : public QObject, public TrayIcon {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void Click();
-
-  TickingTimer& clickTimer_;
-  TrayClicks clicks_;
-  Handlers handlers_;
+  BossMode* handlers_ = nullptr;
   std::unique_ptr<QSystemTrayIcon> icon_;
   bool shown_ = false;
 };

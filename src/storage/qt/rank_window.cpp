@@ -5,17 +5,27 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "ui/control_table.h"
 #include "ui/conversions.h"
-#include "ui/guarded.h"
 #include "ui/message_boxes.h"
 #include "ui/window_look.h"
 
 namespace vaxtorin {
+namespace {
 
-RankWindow::RankWindow(FileLocation settingsFile)
+using H = RankWinHandlers;
+
+constexpr ButtonRow<H> kButtons[] = {
+    {"Clear", "ランキングクリア", {8, 304, 97, 25}, &H::ClearClick},
+    {"CloseBtn", "閉じる", {104, 304, 57, 25}, &H::CloseBtnClick},
+};
+static_assert(EveryButtonHasAHandler(kButtons));
+
+}  // namespace
+
+RankWindow::RankWindow()
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                           Qt::WindowCloseButtonHint),
-      settingsFile_(std::move(settingsFile)) {
+                           Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("RankWin"));
   SetCaption(this, QStringLiteral("ランキング"));
   setFont(GameFont());
@@ -41,16 +51,10 @@ RankWindow::RankWindow(FileLocation settingsFile)
     moves_[static_cast<std::size_t>(row - 1)] = moves;
   }
 
-  clear_ = new QPushButton(QStringLiteral("ランキングクリア"), this);
-  clear_->setObjectName(QStringLiteral("Clear"));
-  clear_->setGeometry(8, 304, 97, 25);
-  clear_->setAutoDefault(false);
-  closeBtn_ = new QPushButton(QStringLiteral("閉じる"), this);
-  closeBtn_->setObjectName(QStringLiteral("CloseBtn"));
-  closeBtn_->setGeometry(104, 304, 57, 25);
-  closeBtn_->setAutoDefault(false);
-  GuardedConnect(clear_, &QPushButton::clicked, this, [this] { ClearClick(); });
-  GuardedConnect(closeBtn_, &QPushButton::clicked, this, [this] { CloseBtnClick(); });
+  for (const ButtonRow<H>& row : kButtons) {
+    QPushButton* button = AddButton(this, row, handlers_);
+    if (row.click == &H::CloseBtnClick) closeBtn_ = button;  // it holds the focus when the window opens
+  }
 }
 
 void RankWindow::SetMovesText(int row, const std::string& text) {
@@ -66,8 +70,6 @@ void RankWindow::SetNameText(int row, const std::string& text) {
 }
 
 bool RankWindow::AskYesNo(const std::string& text) { return vaxtorin::AskYesNo(this, text); }
-
-void RankWindow::ClearClick() { ResetRanking(settingsFile_, *this); }
 
 void RankWindow::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);

@@ -16,25 +16,24 @@ class RankWindow : public QDialog, public RankingView {
   Q_OBJECT
 
  public:
-  explicit RankWindow(FileLocation settingsFile);
+  RankWindow();
+  // The handlers that the window's buttons run from now on.
+  void SetHandlers(RankWinHandlers& handlers) { handlers_ = &handlers; }
 
   // RankingView
   void SetMovesText(int row, const std::string& text) override;
   void SetNameText(int row, const std::string& text) override;
   void ShowModal() override { exec(); }
+  void Close() override { close(); }
   bool AskYesNo(const std::string& text) override;
-
-  void ClearClick();
-  void CloseBtnClick() { close(); }
 
  protected:
   void showEvent(QShowEvent* event) override;
 
  private:
-  FileLocation settingsFile_;
+  RankWinHandlers* handlers_ = nullptr;
   std::array<QLabel*, kRankingRows> names_{};
   std::array<QLabel*, kRankingRows> moves_{};
-  QPushButton* clear_ = nullptr;
   QPushButton* closeBtn_ = nullptr;
 };
 

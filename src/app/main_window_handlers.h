@@ -1,4 +1,20 @@
-// The main window's event handlers: each window event of the main window runs one of these.
+// The main window's event handlers: each event of the main window, its controls and its repaint timer
+// runs one of these. They keep the names the game's design gives them:
+//   PanelClick(n)     Panel1Click .. Panel25Click, a click on cell n
+//   NewGameBtnClick   the start panel's "新規ゲーム開始"
+//   TudukiClick       the start panel's "続きから（ファイルを開く）": continue a saved board (tuduki)
+//   ShowRankClick, ShowVerClick  the start panel's ranking and version buttons
+//   Tim1Timer         the tick of Tim1, the repaint timer: repaint, then look for a solved board
+//   Pat1Click         the menu item NerGame "新規ゲーム": back to the start panel
+//   LoadClick, SaveClick  "盤面を呼び出し" and "盤面に名前を付けて保存"
+//   joshiClick        "上司対策モード": boss mode on or off (joshi, the boss)
+//   ClearClick        "透明化": transparency on (not the ranking's reset, nor a cleared board)
+//   NonClearClick     "透明化解除": transparency off
+//   ClearValueClick   "透明度変更": the transparency dialog
+//   MigiClick, ManakaClick, HidariClick  the move count to the right, centre, left
+//   RankClick, About1Click, Exit1Click   the ranking, the version dialog, quitting
+//   FormCreate, FormCloseQuery, FormClose  the window made, asked to close, closing
+//   FormKeyDown, FormKeyPress  a key that reached the window itself: as a key, then as a character
 #pragma once
 
 #include <functional>
@@ -21,7 +37,7 @@ namespace vaxtorin {
 inline constexpr const char* kDiscardGameQuestion = "プレイ中の盤面がクリアされます。\r\nよろしいですか？";
 
 // The windows and services the handlers drive.
-struct MainFormParts {
+struct MainWindowParts {
   MainWindowOps& window;
   BoardView& board;
   OneShotTimer& timer;  // Tim1, the repaint timer
@@ -38,9 +54,9 @@ struct MainFormParts {
   DataFolder data;  // the settings file, and where the board dialogs open
 };
 
-class MainForm {
+class MainWindowHandlers {
  public:
-  MainForm(GameState& state, MainFormParts parts);
+  MainWindowHandlers(GameState& state, MainWindowParts parts);
 
   // Panel1Click .. Panel25Click; any other number is no cell.
   void PanelClick(int cell) {
@@ -48,18 +64,17 @@ class MainForm {
   }
   void NewGameBtnClick();
   void Tim1Timer();
-  // Menu "新規ゲーム": back to the start panel once the player agrees.
+  // Back to the start panel once the player agrees.
   void Pat1Click();
   void Exit1Click() { parts_.window.CloseMainWindow(); }
   void About1Click() { parts_.version.ShowModal(); }
   void ShowVerClick() { parts_.version.ShowModal(); }
   void RankClick();
   void ShowRankClick() { RankClick(); }
-  // Menu "盤面を呼び出し": after the player agrees, a board file replaces the game in play.
+  // After the player agrees, a board file replaces the game in play.
   void LoadClick();
-  // Menu "盤面に名前を付けて保存".
   void SaveClick();
-  // Start panel "続きから（ファイルを開く）": a board file becomes the game in play.
+  // A board file becomes the game in play.
   void TudukiClick();
   void joshiClick() { parts_.bossMode.joshiClick(); }
   // A key that reached the main window itself, not one of its controls: first as a key (Ctrl+K
@@ -84,7 +99,7 @@ class MainForm {
   void ReadBoard(const std::string& path, const std::function<void()>& cleanup = {});
 
   GameState& state_;
-  MainFormParts parts_;
+  MainWindowParts parts_;
   Moves moves_;
 };
 

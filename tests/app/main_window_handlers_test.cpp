@@ -1,5 +1,5 @@
 // The main window's handlers: the discard question, closing and new games.
-#include "app/main_form.h"
+#include "app/main_window_handlers.h"
 
 #include <gtest/gtest.h>
 

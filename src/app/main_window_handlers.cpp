@@ -1,5 +1,5 @@
 // The main window's event handlers.
-#include "app/main_form.h"
+#include "app/main_window_handlers.h"
 
 #include "storage/access_bracket.h"
 #include "storage/admin_password.h"
@@ -25,26 +25,26 @@ Settings SettingsOf(const WindowOptions& window) {
 
 }  // namespace
 
-MainForm::MainForm(GameState& state, MainFormParts parts)
+MainWindowHandlers::MainWindowHandlers(GameState& state, MainWindowParts parts)
     : state_(state),
       parts_(parts),
       moves_(state, parts.board, parts.timer) {}
 
-void MainForm::NewGameBtnClick() {
+void MainWindowHandlers::NewGameBtnClick() {
   GenerateNewGame(state_, moves_, parts_.random, parts_.newGame, parts_.administrator, parts_.window.SelectedLevel());
 }
 
-void MainForm::Tim1Timer() {
+void MainWindowHandlers::Tim1Timer() {
   RepaintAndDetectClear(state_, moves_, parts_.timer, parts_.window, [this] {
     RecordBestScore(parts_.data.settings, state_.moveCount, state_.levelIndex, parts_.nameQuestion);
   });
 }
 
-void MainForm::Pat1Click() {
+void MainWindowHandlers::Pat1Click() {
   if (parts_.window.AskYesNo(kDiscardGameQuestion)) parts_.window.SetStartPanelVisible(true);
 }
 
-void MainForm::FormKeyDown(const KeyPress& press) {
+void MainWindowHandlers::FormKeyDown(const KeyPress& press) {
   // The K key with Ctrl held; Shift and Alt are not looked at.
   if (press.key != 'K' || !press.ctrl) return;
   const std::string hash = ReadAdminPasswordHash(parts_.data.settings);
@@ -52,38 +52,38 @@ void MainForm::FormKeyDown(const KeyPress& press) {
   if (parts_.passwordQuestion.AskPassword(kLoginCaption, kLoginPrompt, check)) parts_.administrator.ShowInFront();
 }
 
-void MainForm::RankClick() { ShowRanking(parts_.data.settings, parts_.ranking); }
+void MainWindowHandlers::RankClick() { ShowRanking(parts_.data.settings, parts_.ranking); }
 
-void MainForm::FormCreate() {
+void MainWindowHandlers::FormCreate() {
   ApplySettings(LoadSettings(parts_.data.settings), parts_.options);
   state_.board.Clear();
 }
 
-void MainForm::FormClose() { SaveSettings(parts_.data.settings, SettingsOf(parts_.options)); }
+void MainWindowHandlers::FormClose() { SaveSettings(parts_.data.settings, SettingsOf(parts_.options)); }
 
-bool MainForm::FormCloseQuery() {
+bool MainWindowHandlers::FormCloseQuery() {
   if (parts_.window.StartPanelVisible()) return true;
   return parts_.window.AskYesNo(kDiscardGameQuestion);
 }
 
-void MainForm::SaveClick() {
+void MainWindowHandlers::SaveClick() {
   const std::optional<std::string> name = parts_.window.ChooseFileToSave(parts_.data.dir);
   if (!name) return;
   WithScrambledFile(BoardSavePath(*name), [this](IniFile& file) { WriteBoardFile(file, state_); });
 }
 
-void MainForm::LoadClick() {
+void MainWindowHandlers::LoadClick() {
   if (!parts_.window.AskYesNo(kDiscardGameQuestion)) return;
   const std::optional<std::string> path = parts_.window.ChooseFileToOpen(parts_.data.dir);
   if (path) ReadBoard(*path);
 }
 
-void MainForm::TudukiClick() {
+void MainWindowHandlers::TudukiClick() {
   const std::optional<std::string> path = parts_.window.ChooseFileToOpen(parts_.data.dir);
   if (path) ReadBoard(*path, [this] { parts_.window.SetStartPanelVisible(false); });
 }
 
-void MainForm::ReadBoard(const std::string& path, const std::function<void()>& cleanup) {
+void MainWindowHandlers::ReadBoard(const std::string& path, const std::function<void()>& cleanup) {
   WithScrambledFile(
       path,
       [this](IniFile& file) {
