@@ -9,4 +9,23 @@ void Transparency::ToumeidoChange(int position) {
   options_.SetAlphaBlendValue(static_cast<std::uint8_t>(std::clamp(position, 0, 255)));
 }
 
+SliderMove SliderMoveFor(int key) {
+  switch (key) {
+    case kKeyLeft:
+    case kKeyUp:
+    case kKeyPageUp:
+      return SliderMove::Lower;
+    case kKeyRight:
+    case kKeyDown:
+    case kKeyPageDown:
+      return SliderMove::Raise;
+    case kKeyHome:
+      return SliderMove::ToMinimum;
+    case kKeyEnd:
+      return SliderMove::ToMaximum;
+    default:
+      return SliderMove::None;
+  }
+}
+
 }  // namespace vaxtorin

@@ -1,6 +1,7 @@
 // Transparency: the main window's opacity switched on and off, and its level set with a slider.
 #pragma once
 
+#include "options/key_press.h"
 #include "options/window_options.h"
 
 namespace vaxtorin {
@@ -8,6 +9,12 @@ namespace vaxtorin {
 // The slider's range: the dialog sets levels from 5 (most see-through) to 255 (opaque).
 inline constexpr int kSliderMinimum = 5;
 inline constexpr int kSliderMaximum = 255;
+
+// How a key moves the slider, as a horizontal scroll bar moves on the desktop the game was designed
+// for: Left, Up and Page Up lower the level, Right, Down and Page Down raise it, one step each; Home
+// and End go to the ends.
+enum class SliderMove { None, Lower, Raise, ToMinimum, ToMaximum };
+SliderMove SliderMoveFor(int key);
 
 // The transparency dialog.
 class TransparencyDialog {

@@ -99,16 +99,21 @@ class OptionsWindowTest : public QObject {
       QCOMPARE(QApplication::focusWidget(), slider);
       QCOMPARE(slider->value(), 5);  // a level of 3 becomes 5 as the dialog opens
       QCOMPARE(running_.window()->windowOpacity(), 5 / 255.0);
-      QTest::keyClick(slider, Qt::Key_End);
-      QCOMPARE(running_.window()->windowOpacity(), 1.0);
-      QTest::keyClick(slider, Qt::Key_Home);
-      QTest::keyClick(slider, Qt::Key_Right);
-      QTest::keyClick(slider, Qt::Key_Right);
-      QTest::keyClick(slider, Qt::Key_PageDown);
-      QTest::keyClick(slider, Qt::Key_PageUp);
-      QTest::keyClick(slider, Qt::Key_PageUp);
-      QCOMPARE(slider->value(), 8);  // steps of one
-      QCOMPARE(running_.window()->windowOpacity(), 8 / 255.0);
+      // As a horizontal scroll bar moves: Left, Up, Page Up lower; Right, Down, Page Down raise;
+      // Home and End go to the ends. Steps of one.
+      const std::pair<Qt::Key, int> keys[] = {
+          {Qt::Key_End, 255},   {Qt::Key_Home, 5},     {Qt::Key_Right, 6}, {Qt::Key_Down, 7},
+          {Qt::Key_PageDown, 8}, {Qt::Key_Left, 7},    {Qt::Key_Up, 6},    {Qt::Key_PageUp, 5},
+          {Qt::Key_PageUp, 5},  {Qt::Key_PageDown, 6}, {Qt::Key_Down, 7},  {Qt::Key_Right, 8}};
+      for (const auto& [key, value] : keys) {
+        QTest::keyClick(slider, key);
+        QCOMPARE(slider->value(), value);
+        QCOMPARE(running_.window()->windowOpacity(), value / 255.0);
+      }
+      QTest::keyClick(slider, Qt::Key_Escape);
+      QVERIFY(dialog->isVisible());  // Esc does not close it
+      QTest::keyClick(slider, Qt::Key_Return);
+      QVERIFY(dialog->isVisible());  // nor does Enter
     });
     labels.sort();
     QCOMPARE(labels, (QStringList{"濃く", "薄く"}));

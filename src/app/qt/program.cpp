@@ -1,10 +1,6 @@
 // The program's game state, its five windows, and their wiring.
 #include "app/qt/program.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-#include <QWindow>
-
 #include "app/main_window_handlers.h"
 #include "app/qt/main_window.h"
 #include "options/boss_mode.h"
@@ -14,6 +10,7 @@
 #include "options/transparency.h"
 #include "puzzle/qt/control_window.h"
 #include "storage/qt/rank_window.h"
+#include "ui/centring.h"
 #include "ui/guarded.h"
 
 namespace vaxtorin {
@@ -62,43 +59,8 @@ Program::Program(DataFolder data, ProgramServices services) : data_(std::move(da
 
 Program::~Program() = default;
 
-namespace {
-
-// Centres a window on the desktop by its frame: a position names the frame's corner, and the frame's
-// size is known only once the window manager has framed the window, at its first exposure.
-class CentreByFrame : public QObject {
- public:
-  explicit CentreByFrame(QWidget* window) : QObject(window), window_(window) {}
-
-  static void Centre(QWidget* window) {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen) return;
-    const QRect current = window->frameGeometry();
-    QRect wanted = current;
-    wanted.moveCenter(screen->availableGeometry().center());
-    if (wanted.topLeft() != current.topLeft()) window->move(wanted.topLeft());
-  }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Expose && window_->windowHandle() && window_->windowHandle()->isExposed()) {
-      watched->removeEventFilter(this);
-      Centre(window_);
-      deleteLater();
-    }
-    return QObject::eventFilter(watched, event);
-  }
-
- private:
-  QWidget* window_;
-};
-
-}  // namespace
-
 void Program::ShowMainWindow() {
-  CentreByFrame::Centre(mainWindow_.get());
-  mainWindow_->winId();  // the native window, so that its frame can be watched for
-  mainWindow_->windowHandle()->installEventFilter(new CentreByFrame(mainWindow_.get()));
+  CentreByFrameWhenShown(mainWindow_.get());
   mainWindow_->show();
 }
 

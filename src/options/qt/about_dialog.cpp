@@ -3,15 +3,14 @@
 
 #include <QDesktopServices>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QUrl>
 
 #include "base/colour.h"
+#include "ui/centring.h"
 #include "ui/control_table.h"
 #include "ui/conversions.h"
 #include "ui/guarded.h"
@@ -20,17 +19,20 @@
 namespace vaxtorin {
 namespace {
 
+// A label at its place, at least as large as laid out and large enough for its whole text (the
+// fonts of a Linux desktop draw a little wider and lower than the layout's).
 QLabel* MakeLabel(const char* name, const QString& text, QRect geometry, std::uint32_t windowsColour, int pixelHeight,
-                  QWidget* parent) {
+                  bool underline, QWidget* parent) {
   auto* label = new QLabel(text, parent);
   label->setObjectName(QString::fromUtf8(name));
-  label->setGeometry(geometry);
   QFont font = GameFont(pixelHeight);
   font.setBold(true);
+  font.setUnderline(underline);
   label->setFont(font);
   QPalette colours = label->palette();
   colours.setColor(QPalette::WindowText, ToQColor(FromWindowsColour(windowsColour)));
   label->setPalette(colours);
+  label->setGeometry(QRect(geometry.topLeft(), geometry.size().expandedTo(label->sizeHint())));
   return label;
 }
 
@@ -55,12 +57,9 @@ AboutDialog::AboutDialog() : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHi
   panel1->setFrameStyle(QFrame::Box | QFrame::Plain);
   panel1->setLineWidth(1);
   panel1->setGeometry(8, 8, 217, 89);
-  MakeLabel("Label1", QStringLiteral("Vaxtorin"), {24, 8, 158, 21}, 0x008000, 21, panel1);
-  MakeLabel("Label2", ToQString(kVersionText), {152, 32, 44, 16}, 0x008080, 16, panel1);
-  link_ = MakeLabel("URLLabel1", ToQString(kCreditLine), {8, 64, 193, 13}, kLinkColour, 13, panel1);
-  QFont underlined = link_->font();
-  underlined.setUnderline(true);
-  link_->setFont(underlined);
+  MakeLabel("Label1", QStringLiteral("Vaxtorin"), {24, 8, 158, 21}, 0x008000, 21, false, panel1);
+  MakeLabel("Label2", ToQString(kVersionText), {152, 32, 44, 16}, 0x008080, 16, false, panel1);
+  link_ = MakeLabel("URLLabel1", ToQString(kCreditLine), {8, 64, 193, 13}, kLinkColour, 13, true, panel1);
   link_->setCursor(Qt::PointingHandCursor);
   link_->installEventFilter(this);
 
@@ -70,13 +69,8 @@ AboutDialog::AboutDialog() : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHi
 }
 
 void AboutDialog::ShowModal() {
-  if (lastPosition_) {
-    move(*lastPosition_);
-  } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    QRect placed = frameGeometry();
-    placed.moveCenter(screen->availableGeometry().center());
-    move(placed.topLeft());
-  }
+  if (lastPosition_) move(*lastPosition_);
+  else CentreByFrameWhenShown(this);
   exec();
   lastPosition_ = pos();
 }

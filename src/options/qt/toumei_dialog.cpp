@@ -1,14 +1,38 @@
 // The transparency dialog.
 #include "options/qt/toumei_dialog.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScrollBar>
 
+#include "options/qt/qt_key_press.h"
+#include "ui/centring.h"
 #include "ui/control_table.h"
 #include "ui/guarded.h"
 #include "ui/window_look.h"
 
 namespace vaxtorin {
+namespace {
+
+// The slider: its keys move it as SliderMoveFor says.
+class Toumeido : public QScrollBar {
+ public:
+  using QScrollBar::QScrollBar;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    switch (SliderMoveFor(ToKeyPress(*event).key)) {
+      case SliderMove::Lower: triggerAction(SliderSingleStepSub); break;
+      case SliderMove::Raise: triggerAction(SliderSingleStepAdd); break;
+      case SliderMove::ToMinimum: triggerAction(SliderToMinimum); break;
+      case SliderMove::ToMaximum: triggerAction(SliderToMaximum); break;
+      case SliderMove::None: QScrollBar::keyPressEvent(event); return;
+    }
+    event->accept();
+  }
+};
+
+}  // namespace
 
 ToumeiDialog::ToumeiDialog()
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
@@ -20,14 +44,13 @@ ToumeiDialog::ToumeiDialog()
 
   auto* light = new QLabel(QStringLiteral("薄く"), this);
   light->setGeometry(4, 11, 26, 12);
-  toumeido_ = new QScrollBar(Qt::Horizontal, this);
+  toumeido_ = new Toumeido(Qt::Horizontal, this);
   toumeido_->setObjectName(QStringLiteral("Toumeido"));
   toumeido_->setGeometry(32, 9, 169, 16);
   toumeido_->setRange(kSliderMinimum, kSliderMaximum);
   toumeido_->setSingleStep(1);
   toumeido_->setPageStep(1);
   toumeido_->setValue(200);  // as designed; replaced each time the dialog opens
-  toumeido_->setInvertedControls(false);  // the right arrow moves right, to more opaque
   toumeido_->setFocusPolicy(Qt::StrongFocus);
   auto* dark = new QLabel(QStringLiteral("濃く"), this);
   dark->setGeometry(205, 11, 26, 12);
@@ -38,7 +61,20 @@ ToumeiDialog::ToumeiDialog()
   });
 }
 
+void ToumeiDialog::ShowModal() {
+  CentreByFrameWhenShown(this);
+  exec();
+}
+
 void ToumeiDialog::SetSliderPosition(int position) { toumeido_->setValue(position); }
+
+void ToumeiDialog::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
 
 void ToumeiDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);

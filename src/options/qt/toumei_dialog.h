@@ -18,12 +18,14 @@ class ToumeiDialog : public QDialog, public TransparencyDialog {
   // (ToumeidoChange).
   void SetHandlers(Transparency& handlers) { handlers_ = &handlers; }
 
-  // TransparencyDialog
-  void ShowModal() override { exec(); }
+  // TransparencyDialog: centred on the screen by its frame each time it is shown.
+  void ShowModal() override;
   void SetSliderPosition(int position) override;
 
  protected:
   void showEvent(QShowEvent* event) override;
+  // Esc does not close this dialog: only its window's close button does.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   QScrollBar* toumeido_ = nullptr;

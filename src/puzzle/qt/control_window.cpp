@@ -32,14 +32,16 @@ void ControlWindow::ShowGeneratorMarks(const GeneratorMarks& marks) {
   }
 }
 
-}  // namespace vaxtorin
-
-namespace vaxtorin {
-
 void ControlWindow::ShowInFront() {
+  if (lastPosition_ && !isVisible()) move(*lastPosition_);
   show();
   raise();
   activateWindow();
+}
+
+void ControlWindow::hideEvent(QHideEvent* event) {
+  lastPosition_ = pos();
+  QWidget::hideEvent(event);
 }
 
 }  // namespace vaxtorin

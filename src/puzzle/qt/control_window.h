@@ -1,8 +1,10 @@
 // The administrator window: 25 labels that show which cells the generator pressed.
 #pragma once
 
+#include <QPoint>
 #include <QWidget>
 #include <array>
+#include <optional>
 
 #include "puzzle/administrator.h"
 
@@ -18,10 +20,15 @@ class ControlWindow : public QWidget, public AdministratorWindow {
 
   // AdministratorWindow
   void ShowGeneratorMarks(const GeneratorMarks& marks) override;
+  // Where the window system places a new window the first time; where the player left it afterwards.
   void ShowInFront() override;
+
+ protected:
+  void hideEvent(QHideEvent* event) override;
 
  private:
   std::array<QLabel*, kCellCount> labels_{};
+  std::optional<QPoint> lastPosition_;
 };
 
 }  // namespace vaxtorin
