@@ -92,6 +92,44 @@ inline bool StartWindowManager(QProcess& manager) {
          WaitFor([] { return RunTool(QStringLiteral("xprop"), {"-root", "_NET_SUPPORTED"}).contains("_NET_ACTIVE_WINDOW"); });
 }
 
+// The program's visible window of this title, once there is one; nothing when none comes.
+inline QString WindowTitled(const QString& title) {
+  QString found;
+  WaitFor([&] {
+    for (const QString& window : VisibleWindows()) {
+      if (Xdotool({"getwindowname", window}) == title) found = window;
+    }
+    return !found.isEmpty();
+  });
+  return found;
+}
+
+// A window's frame on the screen, once the window manager has framed it: its client area and the
+// frame's extents; nothing when it has none.
+inline QRect Frame(const QString& window) {
+  QStringList extents;
+  if (!WaitFor([&] {
+        extents = RunTool(QStringLiteral("xprop"), {"-id", window, "_NET_FRAME_EXTENTS"}).section(QStringLiteral("= "), 1).split(QStringLiteral(", "));
+        return extents.size() == 4;
+      })) {
+    return {};
+  }
+  return ClientArea(window).adjusted(-extents[0].toInt(), -extents[2].toInt(), extents[1].toInt(), extents[3].toInt());
+}
+
+// Whether the window's frame stands at the centre of the desktop (to a pixel or two), waiting for the
+// program to put it there.
+inline bool CentredByFrame(const QString& window) {
+  const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
+  return WaitFor([&] { return (Frame(window).center() - centre).manhattanLength() <= 2; });
+}
+
+// Closes a window as its title bar's close button does (the window manager's Alt+F4).
+inline void CloseByWindowManager(const QString& window) {
+  Xdotool({"windowactivate", "--sync", window});
+  Xdotool({"key", "--clearmodifiers", "alt+F4"});
+}
+
 // A settings or board file's plain text.
 inline QByteArray ReadPlain(const QString& path) {
   QFile file(path);

@@ -189,10 +189,10 @@ class WholeGameTest : public QObject {
     Type(login, QStringLiteral("quorbetz"));
     // The check takes a fraction of a second; then the login box goes and the window of the same
     // title, another window, comes.
-    const QString shown = NewWindow(before + QStringList{login});
+    QVERIFY(WaitFor([&] { return !VisibleWindows().contains(login); }));
+    const QString shown = WindowTitled(QStringLiteral("Control Window for Administrator"));
     QVERIFY(!shown.isEmpty());
-    QCOMPARE(Xdotool({"getwindowname", shown}), QStringLiteral("Control Window for Administrator"));
-    QTRY_VERIFY_WITH_TIMEOUT(!VisibleWindows().contains(login), 10000);
+    QVERIFY(shown != login);
     QCOMPARE(ClientArea(shown).size(), QSize(329, 122));
   }
 };

@@ -1,5 +1,6 @@
-// The real program under a window manager (openbox) on a real X server: the main window is centred
-// on the desktop by its frame, not by its client area.
+// The real program under a window manager (openbox) on a real X server: the main window and the
+// dialogs are centred on the desktop by their frames, not by their client areas, and the
+// administrator window reopens where the player left it.
 #include <QGuiApplication>
 #include <QProcess>
 #include <QScreen>
@@ -17,6 +18,11 @@ class WindowManagerTest : public QObject {
   QTemporaryDir dir_;
   QProcess manager_;
   QProcess game_;
+  QString window_;
+
+  void Click(int x, int y, int button = 1) {
+    Xdotool({"mousemove", "--window", window_, QString::number(x), QString::number(y), "click", QString::number(button)});
+  }
 
  private slots:
   void initTestCase() {
@@ -30,29 +36,71 @@ class WindowManagerTest : public QObject {
   }
 
   void theMainWindowIsCentredByItsFrame() {
-    const QString window = StartGame(dir_, game_);
-    QVERIFY(!window.isEmpty());
-    // The frame: the client area and the frame's extents (left, right, top, bottom).
-    QStringList extents;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        (extents = RunTool(QStringLiteral("xprop"), {"-id", window, "_NET_FRAME_EXTENTS"})
-                       .section(QStringLiteral("= "), 1)
-                       .split(QStringLiteral(", ")))
-                .size() == 4,
-        3000);
-    QVERIFY2(extents[2].toInt() > 0, "the window manager gave the window a title bar");
-    QCOMPARE(ClientArea(window).size(), QSize(201, 219));
-    // The game moves its window once the window manager has framed it.
-    const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
-    QPoint frameCentre;
-    const auto centred = [&] {
-      const QRect frame =
-          ClientArea(window).adjusted(-extents[0].toInt(), -extents[2].toInt(), extents[1].toInt(), extents[3].toInt());
-      frameCentre = frame.center();
-      return (frameCentre - centre).manhattanLength() <= 2;
+    window_ = StartGame(dir_, game_);
+    QVERIFY(!window_.isEmpty());
+    QVERIFY2(Frame(window_).height() > ClientArea(window_).height(), "the window manager gave the window a title bar");
+    QCOMPARE(ClientArea(window_).size(), QSize(201, 219));
+    QVERIFY(CentredByFrame(window_));
+  }
+
+  void theVersionDialogIsCentredByItsFrameTheFirstTime() {
+    const QStringList before = VisibleWindows();
+    Click(100, 172);  // "バージョン情報" on the start panel
+    const QString about = NewWindow(before);
+    QCOMPARE(Xdotool({"getwindowname", about}), QStringLiteral("バージョン情報"));
+    QVERIFY(CentredByFrame(about));
+    Xdotool({"windowactivate", "--sync", about});
+    Xdotool({"key", "Return"});  // "閉じる" has the focus
+    QVERIFY(WaitFor([&] { return !VisibleWindows().contains(about); }));
+  }
+
+  void theTransparencyDialogIsCentredByItsFrameEachTimeItIsShown() {
+    Click(100, 60);  // "新規ゲーム開始"
+    QVERIFY(WaitFor([&] { return ShowsBoard(window_); }));
+    QRect first;
+    for (int showing = 1; showing <= 3; ++showing) {
+      const QStringList before = VisibleWindows();
+      Click(60, 60, 3);  // the cells' menu: オプション, then 透明度変更
+      QVERIFY(!NewWindow(before).isEmpty());
+      Xdotool({"key", "Down", "Down", "Down", "Down", "Right", "Down", "Down", "Down", "Return"});
+      const QString dialog = WindowTitled(QStringLiteral("透明度変更"));
+      QVERIFY(!dialog.isEmpty());
+      QVERIFY2(CentredByFrame(dialog), qPrintable(QStringLiteral("showing %1").arg(showing)));
+      if (showing == 1) first = ClientArea(dialog);
+      QCOMPARE(ClientArea(dialog), first);
+      CloseByWindowManager(dialog);
+      QVERIFY(WaitFor([&] { return !VisibleWindows().contains(dialog); }));
+    }
+  }
+
+  void theAdministratorWindowReopensWhereThePlayerLeftIt() {
+    if (!ShowsBoard(window_)) Click(100, 60);  // a game, so that the keys go to the window
+    QVERIFY(WaitFor([&] { return ShowsBoard(window_); }));
+    const auto login = [this] {
+      Xdotool({"windowactivate", "--sync", window_});
+      const QStringList before = VisibleWindows();
+      Xdotool({"key", "ctrl+k"});
+      const QString box = NewWindow(before);
+      Xdotool({"windowfocus", "--sync", box});
+      Xdotool({"type", "--delay", "20", "quorbetz"});
+      Xdotool({"key", "Return"});
+      // The check takes a moment; then the box goes, and the window of the same title comes.
+      WaitFor([&] { return !VisibleWindows().contains(box); });
+      return WindowTitled(QStringLiteral("Control Window for Administrator"));
     };
-    QVERIFY2(WaitFor(centred), qPrintable(QStringLiteral("frame centre %1,%2, desktop centre %3,%4")
-                                              .arg(frameCentre.x()).arg(frameCentre.y()).arg(centre.x()).arg(centre.y())));
+    const QString shown = login();
+    QCOMPARE(Xdotool({"getwindowname", shown}), QStringLiteral("Control Window for Administrator"));
+    QVERIFY(!Frame(shown).isEmpty());
+    Xdotool({"windowmove", "--sync", shown, "100", "100"});  // the player moves it
+    QPoint left;
+    QVERIFY(WaitFor([&] {
+      left = ClientArea(shown).topLeft();
+      return left != QPoint() && ClientArea(shown).topLeft() == left;
+    }));
+    CloseByWindowManager(shown);
+    QVERIFY(WaitFor([&] { return !VisibleWindows().contains(shown); }));
+    const QString again = login();
+    QVERIFY(WaitFor([&] { return ClientArea(again).topLeft() == left; }));
   }
 };
 
