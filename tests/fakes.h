@@ -27,9 +27,11 @@ class FakeBoardView : public BoardView {
   FakeBoardView() { colours.fill(kUnlitColour); }
   void SetCellColour(int cell, Rgb colour) override { colours[static_cast<std::size_t>(cell - 1)] = colour; }
   void SetMoveText(const std::string& text) override { moveText = text; }
+  void SetCellLit(int cell, bool lit) override { litShown[static_cast<std::size_t>(cell - 1)] = lit; }
   Rgb colour(int cell) const { return colours[static_cast<std::size_t>(cell - 1)]; }
 
   std::array<Rgb, kCellCount> colours{};
+  std::array<bool, kCellCount> litShown{};
   std::string moveText;
 };
 
@@ -208,6 +210,18 @@ class FakePasswordQuestion : public PasswordQuestion {
   }
   std::optional<std::string> typed;  // nothing: Cancel
   std::vector<std::string> asked;
+};
+
+class FakeCursorView : public CursorView {
+ public:
+  void ShowCursor(std::optional<int> cell) override { shown = cell; }
+  std::optional<int> shown;
+};
+
+class FakeHelpView : public HelpView {
+ public:
+  void ShowHelp() override { ++shown; }
+  int shown = 0;
 };
 
 class FakeVersionDialog : public VersionDialog {

@@ -44,7 +44,30 @@ void MainWindowHandlers::Pat1Click() {
   if (parts_.window.AskYesNo(kDiscardGameQuestion)) parts_.window.SetStartPanelVisible(true);
 }
 
+void MainWindowHandlers::PanelClick(int cell) {
+  if (cell < 1 || cell > kCellCount) return;
+  cursor_.Click(cell);
+  parts_.cursor.ShowCursor(cursor_.cell());
+  moves_.PressCell(cell);
+}
+
 void MainWindowHandlers::FormKeyDown(const KeyPress& press) {
+  if (!parts_.window.StartPanelVisible() && !press.ctrl && !press.alt) {
+    static constexpr struct {
+      int key, rows, columns;
+    } kArrows[] = {{kKeyUp, -1, 0}, {kKeyDown, 1, 0}, {kKeyLeft, 0, -1}, {kKeyRight, 0, 1}};
+    for (const auto& arrow : kArrows) {
+      if (press.key != arrow.key) continue;
+      cursor_.Move(arrow.rows, arrow.columns);
+      parts_.cursor.ShowCursor(cursor_.cell());
+      return;
+    }
+    // With boss mode on, these type a character, which hides the window (FormKeyPress).
+    if ((press.key == kKeySpace || press.key == kKeyEnter) && cursor_.cell() && !parts_.options.BossMode()) {
+      moves_.PressCell(*cursor_.cell());
+      return;
+    }
+  }
   // The K key with Ctrl held; Shift and Alt are not looked at.
   if (press.key != 'K' || !press.ctrl) return;
   const std::string hash = ReadAdminPasswordHash(parts_.data.settings);

@@ -15,6 +15,7 @@
 //   RankClick, About1Click, Exit1Click   the ranking, the version dialog, quitting
 //   FormCreate, FormCloseQuery, FormClose  the window made, asked to close, closing
 //   FormKeyDown, FormKeyPress  a key that reached the window itself: as a key, then as a character
+// Beyond those: HelpClick (F1), and keyboard play in FormKeyDown.
 #pragma once
 
 #include <functional>
@@ -23,6 +24,7 @@
 #include "app/main_window_ops.h"
 #include "options/boss_mode.h"
 #include "puzzle/administrator.h"
+#include "puzzle/board_cursor.h"
 #include "options/transparency.h"
 #include "options/version_dialog.h"
 #include "options/window_options.h"
@@ -49,6 +51,8 @@ struct MainWindowParts {
   RankingView& ranking;
   NameQuestion& nameQuestion;
   VersionDialog& version;
+  CursorView& cursor;
+  HelpView& help;
   BossMode& bossMode;
   Transparency& transparency;
   DataFolder data;  // the settings file, and where the board dialogs open
@@ -58,10 +62,8 @@ class MainWindowHandlers {
  public:
   MainWindowHandlers(GameState& state, MainWindowParts parts);
 
-  // Panel1Click .. Panel25Click; any other number is no cell.
-  void PanelClick(int cell) {
-    if (cell >= 1 && cell <= kCellCount) moves_.PressCell(cell);
-  }
+  // Panel1Click .. Panel25Click; any other number is no cell. A shown keyboard cursor follows.
+  void PanelClick(int cell);
   void NewGameBtnClick();
   void Tim1Timer();
   // Back to the start panel once the player agrees.
@@ -78,7 +80,9 @@ class MainWindowHandlers {
   void TudukiClick();
   void joshiClick() { parts_.bossMode.joshiClick(); }
   // A key that reached the main window itself, not one of its controls: first as a key (Ctrl+K
-  // opens the administrator login), then as the character it types (boss mode).
+  // opens the administrator login; during a game the arrows move the board's cursor, and Space or
+  // Enter press the cell under it unless boss mode takes them as characters), then as the
+  // character it types (boss mode).
   void FormKeyDown(const KeyPress& press);
   void FormKeyPress(const KeyPress& press) { parts_.bossMode.FormKeyPress(press); }
   void ClearClick() { parts_.transparency.ClearClick(); }
@@ -93,6 +97,8 @@ class MainWindowHandlers {
   void FormClose();
   // Whether the main window may close now.
   bool FormCloseQuery();
+  // F1: the help.
+  void HelpClick() { parts_.help.ShowHelp(); }
 
  private:
   // Reads a board file into the game and shows it; `cleanup` runs after the file's access ends.
@@ -101,6 +107,7 @@ class MainWindowHandlers {
   GameState& state_;
   MainWindowParts parts_;
   Moves moves_;
+  BoardCursor cursor_;
 };
 
 }  // namespace vaxtorin

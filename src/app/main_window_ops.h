@@ -8,6 +8,20 @@
 
 namespace vaxtorin {
 
+// The keyboard's cursor drawn on the board (a frame), or none.
+class CursorView {
+ public:
+  virtual ~CursorView() = default;
+  virtual void ShowCursor(std::optional<int> cell) = 0;
+};
+
+// The program's help, in a window of its own.
+class HelpView {
+ public:
+  virtual ~HelpView() = default;
+  virtual void ShowHelp() = 0;
+};
+
 // The start panel and the congratulation come from ClearView.
 class MainWindowOps : public ClearView {
  public:

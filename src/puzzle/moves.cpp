@@ -15,6 +15,7 @@ void Moves::PressCell(int cell) {
   timer_.SetInterval(kRepaintDelayMs);
   for (int toggled : PressGroup(cell)) view_.SetCellColour(toggled, kHighlightColour);
   state_.board = Pressed(state_.board, cell);
+  for (int toggled : PressGroup(cell)) view_.SetCellLit(toggled, state_.board[toggled]);
   timer_.Start();
 }
 
@@ -23,6 +24,7 @@ void Moves::ShowMoveCount() { view_.SetMoveText(MoveCountText(state_.moveCount))
 void Moves::RepaintBoard() {
   for (int cell = 1; cell <= kCellCount; ++cell) {
     view_.SetCellColour(cell, state_.board[cell] ? kLitColour : kUnlitColour);
+    view_.SetCellLit(cell, state_.board[cell]);
   }
 }
 

@@ -14,6 +14,8 @@ class BoardView {
   virtual void SetCellColour(int cell, Rgb colour) = 0;
   // The text of the status bar's only panel.
   virtual void SetMoveText(const std::string& text) = 0;
+  // The cell's state, for screen readers (its colour may still show the glow of a press).
+  virtual void SetCellLit(int cell, bool lit) = 0;
 };
 
 }  // namespace vaxtorin

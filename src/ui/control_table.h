@@ -5,6 +5,8 @@
 // hands them over, and a click before that does nothing.
 #pragma once
 
+#include <QAction>
+#include <QKeySequence>
 #include <QMenu>
 #include <QPushButton>
 #include <QRect>
@@ -23,6 +25,14 @@ struct ButtonRow {
   const char* caption;
   QRect geometry;
   ClickHandler<Handlers> click;
+};
+
+// A key that runs a handler wherever the focus is in the window.
+template <typename Handlers>
+struct ShortcutRow {
+  const char* name;
+  QKeySequence::StandardKey key;
+  ClickHandler<Handlers> run;
 };
 
 enum class MenuRowKind {
@@ -73,6 +83,17 @@ QPushButton* AddButton(QWidget* parent, const ButtonRow<Handlers>& row, Handlers
   button->setAutoDefault(false);
   GuardedConnect(button, &QPushButton::clicked, parent, Runs(handlers, row.click));
   return button;
+}
+
+template <typename Handlers>
+QAction* AddShortcut(QWidget* window, const ShortcutRow<Handlers>& row, Handlers* const& handlers) {
+  auto* action = new QAction(window);
+  action->setObjectName(QString::fromUtf8(row.name));
+  action->setShortcut(row.key);
+  action->setShortcutContext(Qt::WindowShortcut);
+  window->addAction(action);
+  GuardedConnect(action, &QAction::triggered, window, Runs(handlers, row.run));
+  return action;
 }
 
 // Adds the rows' items to `menu`, with their submenus.

@@ -22,6 +22,8 @@ struct FormFixture {
                                   .ranking = ranking,
                                   .nameQuestion = names,
                                   .version = version,
+                                  .cursor = cursor,
+                                  .help = help,
                                   .bossMode = bossMode,
                                   .transparency = transparency,
                                   .data = {dataDir, FileLocation(dataDir + "Settings.ini")}}) {
@@ -36,6 +38,8 @@ struct FormFixture {
   FakeRankingView ranking;
   FakeNameQuestion names;
   FakeVersionDialog version;
+  FakeCursorView cursor;
+  FakeHelpView help;
   FakeAdministratorWindow administrator;
   FakePasswordQuestion login;
   FakeBossModeWindow bossWindow;

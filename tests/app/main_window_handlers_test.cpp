@@ -12,12 +12,12 @@ namespace {
 
 using namespace vaxtorin::testing;
 
-class MainFormTest : public ::testing::Test, public FormFixture {
+class MainWindowHandlersTest : public ::testing::Test, public FormFixture {
  protected:
-  MainFormTest() : FormFixture("/nonexistent/") {}
+  MainWindowHandlersTest() : FormFixture("/nonexistent/") {}
 };
 
-TEST_F(MainFormTest, ClosingAsksOnlyWhileAGameIsInProgress) {
+TEST_F(MainWindowHandlersTest, ClosingAsksOnlyWhileAGameIsInProgress) {
   struct Case {
     bool startPanelVisible;
     bool answerYes;
@@ -36,7 +36,7 @@ TEST_F(MainFormTest, ClosingAsksOnlyWhileAGameIsInProgress) {
   }
 }
 
-TEST_F(MainFormTest, NewGameFromTheMenuShowsTheStartPanelOnlyOnYes) {
+TEST_F(MainWindowHandlersTest, NewGameFromTheMenuShowsTheStartPanelOnlyOnYes) {
   form.NewGameBtnClick();
   form.PanelClick(7);
   const Board before = state.board;
@@ -52,7 +52,7 @@ TEST_F(MainFormTest, NewGameFromTheMenuShowsTheStartPanelOnlyOnYes) {
   EXPECT_EQ(window.questions.size(), 2U);
 }
 
-TEST_F(MainFormTest, NewGameUsesTheSelectedLevelAndTheTickRepaintsAndStops) {
+TEST_F(MainWindowHandlersTest, NewGameUsesTheSelectedLevelAndTheTickRepaintsAndStops) {
   window.level = 6;
   form.NewGameBtnClick();
   EXPECT_FALSE(window.startPanelVisible);
@@ -66,7 +66,7 @@ TEST_F(MainFormTest, NewGameUsesTheSelectedLevelAndTheTickRepaintsAndStops) {
   }
 }
 
-TEST_F(MainFormTest, ANumberThatIsNoCellPressesNothing) {
+TEST_F(MainWindowHandlersTest, ANumberThatIsNoCellPressesNothing) {
   form.NewGameBtnClick();
   const GameState before = state;
   for (int cell : {0, 26, -1, 1000}) form.PanelClick(cell);
@@ -76,7 +76,7 @@ TEST_F(MainFormTest, ANumberThatIsNoCellPressesNothing) {
   EXPECT_EQ(state.moveCount, 1);
 }
 
-TEST_F(MainFormTest, MenuAndStartPanelEntriesDoTheSame) {
+TEST_F(MainWindowHandlersTest, MenuAndStartPanelEntriesDoTheSame) {
   form.About1Click();
   form.ShowVerClick();
   EXPECT_EQ(version.shown, 2);
@@ -84,7 +84,7 @@ TEST_F(MainFormTest, MenuAndStartPanelEntriesDoTheSame) {
   EXPECT_EQ(window.closeRequests, 1);
 }
 
-TEST_F(MainFormTest, CreationAppliesTheStoredOptionsThenClearsTheBoard) {
+TEST_F(MainWindowHandlersTest, CreationAppliesTheStoredOptionsThenClearsTheBoard) {
   state.board[4] = true;
   form.FormCreate();
   EXPECT_EQ(window.alphaBlendValue, 255);
@@ -92,7 +92,7 @@ TEST_F(MainFormTest, CreationAppliesTheStoredOptionsThenClearsTheBoard) {
   EXPECT_TRUE(state.board.AllOff());
 }
 
-TEST_F(MainFormTest, OptionItemsChangeTheWindowValuesOnly) {
+TEST_F(MainWindowHandlersTest, OptionItemsChangeTheWindowValuesOnly) {
   form.joshiClick();
   EXPECT_TRUE(window.bossMode);
   form.joshiClick();
@@ -107,6 +107,61 @@ TEST_F(MainFormTest, OptionItemsChangeTheWindowValuesOnly) {
   EXPECT_EQ(window.alignment, MoveCountAlignment::Left);
   form.MigiClick();
   EXPECT_EQ(window.alignment, MoveCountAlignment::Right);
+}
+
+TEST_F(MainWindowHandlersTest, TheKeyboardPlaysDuringAGame) {
+  const KeyPress right{kKeyRight, false, false, ""}, down{kKeyDown, false, false, ""};
+  const KeyPress space{kKeySpace, false, false, " "}, enter{kKeyEnter, false, false, "\r"};
+  // On the start panel the arrows and Space do nothing.
+  form.FormKeyDown(right);
+  form.FormKeyDown(space);
+  EXPECT_EQ(cursor.shown, std::nullopt);
+  EXPECT_EQ(state.moveCount, 0);
+
+  form.NewGameBtnClick();
+  timer.Advance(500);
+  form.FormKeyDown(space);  // no cursor yet: nothing to press
+  EXPECT_EQ(state.moveCount, 0);
+  form.FormKeyDown(right);
+  EXPECT_EQ(cursor.shown, 13);  // the first arrow shows it at the centre
+  form.FormKeyDown(down);
+  EXPECT_EQ(cursor.shown, 18);
+  Board before = state.board;
+  form.FormKeyDown(space);
+  EXPECT_EQ(state.board, Pressed(before, 18));
+  EXPECT_EQ(state.moveCount, 1);
+  EXPECT_EQ(board.moveText, "1手目");
+  form.FormKeyDown(enter);
+  EXPECT_EQ(state.board, before);
+  EXPECT_EQ(state.moveCount, 2);
+  form.FormKeyDown({kKeyRight, true, false, ""});  // Ctrl with an arrow is no arrow
+  EXPECT_EQ(cursor.shown, 18);
+
+  // A click moves the shown cursor; a press from the keyboard presses where it stands.
+  form.PanelClick(1);
+  EXPECT_EQ(cursor.shown, 1);
+  before = state.board;
+  form.FormKeyDown(space);
+  EXPECT_EQ(state.board, Pressed(before, 1));
+
+  // With boss mode on, Space and Enter are characters that hide the window; arrows move the cursor.
+  window.bossMode = true;
+  const MoveCount count = state.moveCount;
+  for (const KeyPress& key : {space, enter}) {
+    form.FormKeyDown(key);
+    form.FormKeyPress(key);
+    EXPECT_EQ(state.moveCount, count);
+  }
+  EXPECT_EQ(bossWindow.events, (std::vector<std::string>{"hide (no icon)", "hide (no icon)"}));
+  form.FormKeyDown(right);
+  form.FormKeyPress(right);
+  EXPECT_EQ(cursor.shown, 2);
+  EXPECT_EQ(bossWindow.events.size(), 2U);
+}
+
+TEST_F(MainWindowHandlersTest, F1ShowsTheHelp) {
+  form.HelpClick();
+  EXPECT_EQ(help.shown, 1);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // A press: its group, the count, the highlight and the restartable repaint timer.
 #include "puzzle/moves.h"
 
+#include "puzzle/board_cursor.h"
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -40,6 +41,25 @@ TEST(Pressed, TogglesTheGroupIsItsOwnInverseAndCommutes) {
   }
 }
 
+TEST(BoardCursor, AppearsAtTheCentreOnTheFirstArrowStopsAtTheEdgesAndFollowsClicksOnceShown) {
+  BoardCursor cursor;
+  cursor.Click(3);
+  EXPECT_EQ(cursor.cell(), std::nullopt);  // a mouse player never sees it
+  const struct {
+    int rows, columns, cell;
+  } moves[] = {{0, 1, 13}, {0, 1, 14}, {0, 1, 15}, {0, 1, 15}, {-1, 0, 10}, {-1, 0, 5}, {-1, 0, 5},
+               {0, -1, 4},  {1, 0, 9},   {1, 0, 14},  {1, 0, 19}, {1, 0, 24},  {1, 0, 24}, {0, -1, 23}};
+  for (const auto& move : moves) {
+    cursor.Move(move.rows, move.columns);
+    EXPECT_EQ(cursor.cell(), move.cell) << move.rows << ", " << move.columns;
+  }
+  cursor.Click(1);
+  EXPECT_EQ(cursor.cell(), 1);
+  cursor.Move(0, -1);
+  cursor.Move(-1, 0);
+  EXPECT_EQ(cursor.cell(), 1);
+}
+
 class MovesTest : public ::testing::Test {
  protected:
   MovesTest() { timer.onTick = [this] { moves.RepaintBoard(), timer.Stop(), ++repaints; }; }
@@ -54,6 +74,9 @@ class MovesTest : public ::testing::Test {
 TEST_F(MovesTest, PressTogglesTheGroupCountsAndShowsTheCount) {
   moves.PressCell(13);
   EXPECT_EQ(state.board, BoardFromRows({".....", "..#..", ".###.", "..#..", "....."}));
+  for (int cell = 1; cell <= kCellCount; ++cell) {
+    EXPECT_EQ(view.litShown[static_cast<std::size_t>(cell - 1)], state.board[cell]) << cell;  // for screen readers
+  }
   EXPECT_EQ(state.moveCount, 1);
   EXPECT_EQ(view.moveText, "1手目");
   moves.PressCell(1);

@@ -10,6 +10,9 @@
 #include <QtTest>
 #include <memory>
 
+#include <QAccessible>
+#include <QTextBrowser>
+
 #include "modal_helpers.h"
 #include "program_fixture.h"
 #include "ui/window_look.h"
@@ -145,6 +148,64 @@ class MainWindowTest : public QObject {
     // A right click is no press.
     QTest::mouseClick(running_.cellPanel(13), Qt::RightButton);
     QCOMPARE(running_.moveLabel()->text(), QStringLiteral("1手目"));
+  }
+
+  // The keyboard's cursor: a navy frame on the cell, which Space presses.
+  void theKeyboardsCursorIsDrawnAndPressesItsCell() {
+    QTest::mouseClick(running_.newGameButton(), Qt::LeftButton);
+    running_.Tick();
+    const auto frameShows = [](CellPanel* cell) { return cell->grab().toImage().pixelColor(3, 20) == QColor(0, 0, 128); };
+    QVERIFY(!frameShows(running_.cellPanel(13)));
+    QTest::keyClick(window(), Qt::Key_Left);
+    QVERIFY(frameShows(running_.cellPanel(13)));  // the first arrow: the centre
+    QTest::keyClick(window(), Qt::Key_Left);
+    QVERIFY(!frameShows(running_.cellPanel(13)));
+    QVERIFY(frameShows(running_.cellPanel(12)));
+    const Board before = running_.state().board;
+    QTest::keyClick(window(), Qt::Key_Space);
+    QCOMPARE(running_.state().board, Pressed(before, 12));
+    QCOMPARE(running_.moveLabel()->text(), QStringLiteral("1手目"));
+    QCOMPARE(CentrePixel(running_.cellPanel(12)), QColor(255, 208, 208));  // the cursor's frame leaves the glow in view
+  }
+
+  // A screen reader sees each cell as a button named by its place, checked while lit, that presses;
+  // and the move count as text.
+  void screenReadersSeeTheCellsAndTheCount() {
+    QTest::mouseClick(running_.newGameButton(), Qt::LeftButton);
+    running_.Tick();
+    QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(running_.cellPanel(8));
+    QVERIFY(cell);
+    QCOMPARE(cell->role(), QAccessible::Button);
+    QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("2行3列"));
+    const bool lit = running_.state().board[8];
+    QVERIFY(cell->state().checkable);
+    QCOMPARE(bool(cell->state().checked), lit);
+    QCOMPARE(cell->text(QAccessible::Description), lit ? QStringLiteral("点灯") : QStringLiteral("消灯"));
+    QAccessibleActionInterface* actions = cell->actionInterface();
+    QVERIFY(actions);
+    QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(running_.state().moveCount, 1);
+    QCOMPARE(bool(cell->state().checked), !lit);  // at once, though the cell still glows
+    QCOMPARE(cell->text(QAccessible::Description), !lit ? QStringLiteral("点灯") : QStringLiteral("消灯"));
+    QAccessibleInterface* count = QAccessible::queryAccessibleInterface(running_.moveLabel());
+    QCOMPARE(count->text(QAccessible::Name), QStringLiteral("1手目"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(running_.cellPanel(25))->text(QAccessible::Name), QStringLiteral("5行5列"));
+  }
+
+  void f1ShowsTheHelpInJapanese() {
+    QVERIFY(TopLevel("Help") == nullptr);  // made when first asked for
+    running_.levelList()->setFocus();      // wherever the focus is in the window
+    QTest::keyClick(running_.levelList(), Qt::Key_F1);
+    QWidget* help = TopLevel("Help");
+    QVERIFY(help);
+    QTRY_VERIFY(help->isVisible());
+    QCOMPARE(help->windowTitle(), QStringLiteral("Vaxtorin ヘルプ"));
+    const QString page = qobject_cast<QTextBrowser*>(help)->toPlainText();
+    for (const char* heading : {"遊び方", "キーボードで遊ぶ", "難易度", "手数とランキング", "盤面の保存と呼び出し", "上司対策モード",
+                                "透明化", "ファイルの場所", "管理者のパスワード"}) {
+      QVERIFY2(page.contains(QString::fromUtf8(heading)), heading);
+    }
   }
 
   void onAJapaneseDesktopQtsOwnButtonsReadInJapanese() {

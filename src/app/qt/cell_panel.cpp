@@ -1,11 +1,59 @@
 // One cell of the board.
 #include "app/qt/cell_panel.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
+
+#include "base/colour.h"
+#include "puzzle/board.h"
+#include "ui/conversions.h"
 
 namespace vaxtorin {
+namespace {
+
+// Navy, as none of the cells' three colours is.
+constexpr Rgb kCursorColour = FromWindowsColour(0x800000);
+constexpr int kCursorWidth = 3;
+
+// A cell as screen readers see it: a button named by its place, checked while lit, which presses.
+class CellAccessible : public QAccessibleWidget {
+ public:
+  explicit CellAccessible(CellPanel* cell) : QAccessibleWidget(cell, QAccessible::Button) {
+    addControllingSignal(QStringLiteral("clicked(int)"));
+  }
+  CellPanel* cell() const { return static_cast<CellPanel*>(widget()); }
+
+  QString text(QAccessible::Text kind) const override {
+    const int row = (cell()->cell() - 1) / kBoardWidth + 1;
+    const int column = (cell()->cell() - 1) % kBoardWidth + 1;
+    if (kind == QAccessible::Name) return QStringLiteral("%1行%2列").arg(row).arg(column);
+    if (kind == QAccessible::Description) return cell()->lit() ? QStringLiteral("点灯") : QStringLiteral("消灯");
+    return QAccessibleWidget::text(kind);
+  }
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.checkable = true;
+    state.checked = cell()->lit();
+    return state;
+  }
+  QStringList actionNames() const override { return {pressAction()}; }
+  void doAction(const QString& action) override {
+    if (action == pressAction()) cell()->Click();
+  }
+};
+
+QAccessibleInterface* CellAccessibleFactory(const QString& className, QObject* object) {
+  if (className == QLatin1String("vaxtorin::CellPanel") && object && object->isWidgetType()) {
+    return new CellAccessible(static_cast<CellPanel*>(object));
+  }
+  return nullptr;
+}
+
+}  // namespace
 
 CellPanel::CellPanel(int cell, QMenu* popupMenu, QWidget* parent)
     : QFrame(parent), cell_(cell), popupMenu_(popupMenu) {
@@ -16,11 +64,41 @@ CellPanel::CellPanel(int cell, QMenu* popupMenu, QWidget* parent)
   setAutoFillBackground(true);
 }
 
+void CellPanel::InstallAccessibility() {
+  static const bool installed = (QAccessible::installFactory(CellAccessibleFactory), true);
+  (void)installed;
+}
+
 void CellPanel::SetColour(const QColor& colour) {
   QPalette colours = palette();
   if (colours.color(QPalette::Window) == colour) return;
   colours.setColor(QPalette::Window, colour);
   setPalette(colours);  // repainted after the handler has returned
+}
+
+void CellPanel::SetCursor(bool shown) {
+  if (cursor_ == shown) return;
+  cursor_ = shown;
+  update();
+}
+
+void CellPanel::SetLit(bool lit) {
+  if (lit_ == lit) return;
+  lit_ = lit;
+  if (QAccessible::isActive()) {
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
+  }
+}
+
+void CellPanel::paintEvent(QPaintEvent* event) {
+  QFrame::paintEvent(event);
+  if (!cursor_) return;
+  QPainter painter(this);
+  painter.setPen(QPen(ToQColor(kCursorColour), kCursorWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  painter.drawRect(rect().adjusted(2, 2, -3, -3));
 }
 
 void CellPanel::mousePressEvent(QMouseEvent* event) {

@@ -1,4 +1,5 @@
-// One cell of the board: a raised panel that reports left clicks and opens the popup menu.
+// One cell of the board: a raised panel that reports left clicks, opens the popup menu, draws the
+// keyboard's cursor, and tells screen readers its place and state.
 #pragma once
 
 #include <QFrame>
@@ -14,6 +15,17 @@ class CellPanel : public QFrame {
   CellPanel(int cell, QMenu* popupMenu, QWidget* parent);
   int cell() const { return cell_; }
   void SetColour(const QColor& colour);
+  // Whether the keyboard's cursor stands on this cell.
+  void SetCursor(bool shown);
+  // The cell's state, which a screen reader reads (its colour may still show a press's glow).
+  void SetLit(bool lit);
+  bool lit() const { return lit_; }
+  // What a click does: for a screen reader's press action.
+  void Click() { emit clicked(cell_); }
+
+  // Makes screen readers see every CellPanel as a cell (once per program; each cell's accessible
+  // object is made when a screen reader first asks for it).
+  static void InstallAccessibility();
 
  signals:
   void clicked(int cell);
@@ -22,11 +34,14 @@ class CellPanel : public QFrame {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   int cell_;
   QMenu* popupMenu_;
   bool pressed_ = false;
+  bool cursor_ = false;
+  bool lit_ = false;
 };
 
 }  // namespace vaxtorin

@@ -71,6 +71,11 @@ constexpr MenuRow<H> kPopupMenu[] = {
 };
 static_assert(EveryItemHasAHandler(kPopupMenu));
 
+// Keys that work wherever the focus is in the window.
+const ShortcutRow<H> kShortcuts[] = {
+    {"Help", QKeySequence::HelpContents, &H::HelpClick},  // F1
+};
+
 // A divider drawn as the bottom line of its box.
 void MakeBevel(QRect box, QWidget* parent) {
   auto* line = new QFrame(parent);
@@ -161,6 +166,7 @@ MainWindow::MainWindow()
   }
 
   BuildStartPanel();
+  for (const ShortcutRow<H>& row : kShortcuts) AddShortcut(this, row, handlers_);
 }
 
 MainWindow::~MainWindow() = default;
@@ -250,6 +256,12 @@ void MainWindow::SetCellColour(int cell, Rgb colour) {
 }
 
 void MainWindow::SetMoveText(const std::string& text) { movePanel_->setText(ToQString(text)); }
+
+void MainWindow::SetCellLit(int cell, bool lit) { cells_[static_cast<std::size_t>(cell - 1)]->SetLit(lit); }
+
+void MainWindow::ShowCursor(std::optional<int> cell) {
+  for (CellPanel* panel : cells_) panel->SetCursor(cell == panel->cell());
+}
 
 void MainWindow::SetCaption(const std::string& caption) { vaxtorin::SetCaption(this, ToQString(caption)); }
 

@@ -26,6 +26,7 @@ class CellPanel;
 class MainWindow : public QWidget,
                    public MainWindowOps,
                    public BoardView,
+                   public CursorView,
                    public NewGameView,
                    public WindowOptions,
                    public NameQuestion,
@@ -57,6 +58,9 @@ class MainWindow : public QWidget,
   // BoardView
   void SetCellColour(int cell, Rgb colour) override;
   void SetMoveText(const std::string& text) override;
+  void SetCellLit(int cell, bool lit) override;
+  // CursorView
+  void ShowCursor(std::optional<int> cell) override;
   // NewGameView
   void SetCaption(const std::string& caption) override;
   void HideStartPanel() override { SetStartPanelVisible(false); }

@@ -2,6 +2,8 @@
 #include "app/qt/program.h"
 
 #include "app/main_window_handlers.h"
+#include "app/qt/cell_panel.h"
+#include "app/qt/help_window.h"
 #include "app/qt/main_window.h"
 #include "options/boss_mode.h"
 #include "options/qt/about_dialog.h"
@@ -23,6 +25,8 @@ Program::Program(DataFolder data, ProgramServices services) : data_(std::move(da
   toumei_ = std::make_unique<ToumeiDialog>();
   controlWindow_ = std::make_unique<ControlWindow>();
   tray_ = std::make_unique<QtTrayIcon>();
+  help_ = std::make_unique<HelpWindow>();  // its window is made when first asked for
+  CellPanel::InstallAccessibility();
 
   // The handlers, each given the windows it drives.
   bossMode_ = std::make_unique<BossMode>(*mainWindow_, *mainWindow_, *tray_, services_.trayClickTimer, services_.doubleClickMs);
@@ -40,6 +44,8 @@ Program::Program(DataFolder data, ProgramServices services) : data_(std::move(da
                                                                            .ranking = *rankWin_,
                                                                            .nameQuestion = *mainWindow_,
                                                                            .version = *about_,
+                                                                           .cursor = *mainWindow_,
+                                                                           .help = *help_,
                                                                            .bossMode = *bossMode_,
                                                                            .transparency = *transparency_,
                                                                            .data = data_});

@@ -17,6 +17,7 @@ class AboutDialog;
 class AboutHandlers;
 class BossMode;
 class ControlWindow;
+class HelpWindow;
 class MainWindow;
 class MainWindowHandlers;
 class QtTrayIcon;
@@ -58,6 +59,7 @@ class Program {
   std::unique_ptr<ToumeiDialog> toumei_;
   std::unique_ptr<ControlWindow> controlWindow_;
   std::unique_ptr<QtTrayIcon> tray_;
+  std::unique_ptr<HelpWindow> help_;
   std::unique_ptr<BossMode> bossMode_;
   std::unique_ptr<Transparency> transparency_;
   std::unique_ptr<RankWinHandlers> rankHandlers_;

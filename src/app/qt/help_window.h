@@ -1,0 +1,23 @@
+// The program's help: its page, compiled in, in a window of its own, made when first asked for.
+#pragma once
+
+#include <memory>
+
+#include "app/main_window_ops.h"
+
+class QTextBrowser;
+
+namespace vaxtorin {
+
+class HelpWindow : public HelpView {
+ public:
+  HelpWindow();
+  ~HelpWindow() override;
+  // Shows the window (centred on the desktop the first time) and brings it to the front.
+  void ShowHelp() override;
+
+ private:
+  std::unique_ptr<QTextBrowser> browser_;
+};
+
+}  // namespace vaxtorin

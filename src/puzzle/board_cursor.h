@@ -1,0 +1,24 @@
+// The keyboard's cursor on the board: the cell that Space or Enter presses.
+#pragma once
+
+#include <optional>
+
+namespace vaxtorin {
+
+class BoardCursor {
+ public:
+  // The cell under the cursor; nothing until the first arrow key, so a mouse player never sees it.
+  std::optional<int> cell() const { return cell_; }
+  // An arrow key, one cell across (columns) or down (rows): the first shows the cursor at the centre
+  // cell; it stops at the board's edges.
+  void Move(int rows, int columns);
+  // A click on a cell moves a cursor that shows there.
+  void Click(int cell) {
+    if (cell_) cell_ = cell;
+  }
+
+ private:
+  std::optional<int> cell_;
+};
+
+}  // namespace vaxtorin
