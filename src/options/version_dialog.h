@@ -6,9 +6,8 @@
 namespace vaxtorin {
 
 inline constexpr const char* kVersionText = "v.1.09";
-// The link: who made the program, and where a player reads about it (the README beside it).
-inline constexpr const char* kCreditLine = "Vaxtorin Team (README)";
-inline std::string LinkAddress(const std::string& programDir) { return programDir + "README.md"; }
+// The link: who made the program; it opens the program's help page.
+inline constexpr const char* kCreditLine = "Vaxtorin Team (ヘルプ)";
 
 class VersionDialog {
  public:

@@ -60,6 +60,9 @@ start_game
 class=$(as_player xprop -id "$window" WM_CLASS)
 [[ $class == *'"Vaxtorin"'* && $(grep -x 'StartupWMClass=Vaxtorin' "$entry") ]] || fail "window class $class"
 pass "started from the desktop entry as $(id -un player); the window's class is the entry's StartupWMClass"
+help=$(sed -n 's/^Exec=xdg-open //p' "$entry")
+[[ $help == /usr/share/vaxtorin/help.html && -f $help ]] || fail "the desktop entry's help: $help"
+pass "the desktop entry's help action opens the installed help page"
 [[ ! -e $data ]] || fail "reading the settings made the data folder"
 close_game
 pass "closed with no error box"

@@ -176,7 +176,7 @@ class AdministratorAndVersionTest : public QObject {
     QVERIFY(first.seen());
     QVERIFY(!about->isVisible());
     QCOMPARE(running_.openedLinks().size(), 1U);
-    QVERIFY(QString::fromStdString(running_.openedLinks()[0]).endsWith("/README.md"));
+    QVERIFY(QString::fromStdString(running_.openedLinks()[0]).endsWith("/help.html"));
 
     auto second = ModalAnswer([&](QWidget* dialog) {
       QCOMPARE(dialog, about);

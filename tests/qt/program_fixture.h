@@ -98,7 +98,7 @@ class RunningProgram {
                                                          .doubleClickMs = kDoubleClickMs,
                                                          .random = random_,
                                                          .links = links_,
-                                                         .linkAddress = dir + "README.md"});
+                                                         .linkAddress = dir + "help.html"});
     program_->ShowMainWindow();
     return QTest::qWaitForWindowExposed(window());
   }

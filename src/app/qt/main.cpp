@@ -45,7 +45,7 @@ int main(int argc, char* argv[]) {
                              .doubleClickMs = QGuiApplication::styleHints()->mouseDoubleClickInterval(),
                              .random = random,
                              .links = links,
-                             .linkAddress = vaxtorin::LinkAddress(programDir.value_or(""))});
+                             .linkAddress = programDir ? *programDir + VAXTORIN_HELP_FROM_PROGRAM : std::string()});
 #ifdef VAXTORIN_STARTUP_PROBE
   InstallFirstPaintProbe();
 #endif
