@@ -1,6 +1,6 @@
 // The real program on a real X server, as a player uses it: a game solved from what the screen
-// shows, the congratulation and the name, the record after a restart; a board saved and continued
-// in a new run; the administrator login and window.
+// shows, the congratulation and the name, the record after a restart; a whole game played from the
+// keyboard alone; a board saved and continued in a new run; the administrator login and window.
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
@@ -150,6 +150,40 @@ class WholeGameTest : public QObject {
     Xdotool({"mousemove", "--window", ranking, "132", "316", "click", "1"});  // "閉じる"
     QTRY_VERIFY_WITH_TIMEOUT(!VisibleWindows().contains(ranking), 10000);
     QVERIFY(ReadPlain(dir_.filePath(QStringLiteral("Settings.ini"))).contains("Name0=Tester"));
+  }
+
+  void aWholeGameIsPlayedFromTheKeyboard() {
+    QFile::remove(dir_.filePath(QStringLiteral("Settings.ini")));  // no record yet: the name box comes
+    Start();
+    Xdotool({"windowfocus", "--sync", window_});
+    Xdotool({"key", "Tab", "space"});  // from the level list to "新規ゲーム開始", and press it
+    std::optional<Cells> board;
+    QVERIFY(WaitFor([&] { return (board = Board()).has_value(); }));
+    const std::optional<Cells> presses = Solve(*board);
+    QVERIFY(presses.has_value());
+    Xdotool({"key", "Left"});  // the first arrow shows the cursor on the centre cell
+    int cursor = 12;
+    const QStringList before = VisibleWindows();
+    int count = 0;
+    for (int cell = 0; cell < 25; ++cell) {
+      if (!(*presses)[static_cast<std::size_t>(cell)]) continue;
+      QStringList keys;
+      for (int row = cursor / 5; row != cell / 5; row += row < cell / 5 ? 1 : -1) keys << (row < cell / 5 ? "Down" : "Up");
+      for (int column = cursor % 5; column != cell % 5; column += column < cell % 5 ? 1 : -1) {
+        keys << (column < cell % 5 ? "Right" : "Left");
+      }
+      Xdotool(QStringList{"key"} + keys + QStringList{"space"});
+      cursor = cell;
+      ++count;
+    }
+    const QString congratulation = NewWindow(before);
+    QVERIFY(!congratulation.isEmpty());
+    Type(congratulation, QString());
+    const QString nameBox = NewWindow(before + QStringList{congratulation});
+    QVERIFY(!nameBox.isEmpty());
+    Type(nameBox, QStringLiteral("Keys"));
+    const QByteArray record = "Name0=Keys\r\nLevel0=" + QByteArray::number(count) + "\r\n";
+    QTRY_VERIFY_WITH_TIMEOUT(ReadPlain(dir_.filePath(QStringLiteral("Settings.ini"))).contains(record), 10000);
   }
 
   void aSavedBoardIsContinuedInANewRun() {
