@@ -32,8 +32,12 @@ OpenedFile OpenForReading(FileSystem& fs, const std::string& path) {
           .mode = info.st_mode & 07777};
 }
 
+// A block no larger than the file: a settings file of a few hundred bytes needs no 256 KiB.
 ScrambledReader::ScrambledReader(FileSystem& fs, const OpenedFile& file)
-    : fs_(fs), fd_(file.handle ? file.handle->get() : -1), size_(file.handle ? file.size : 0), block_(kBlockBytes) {}
+    : fs_(fs),
+      fd_(file.handle ? file.handle->get() : -1),
+      size_(file.handle ? file.size : 0),
+      block_(static_cast<std::size_t>(std::clamp<std::uint64_t>(size_, 1, kBlockBytes))) {}
 
 std::string_view ScrambledReader::NextBlock() {
   while (!failed_ && offset_ < size_) {
@@ -52,16 +56,18 @@ std::string_view ScrambledReader::NextBlock() {
   return {};
 }
 
-ScrambledWriter::ScrambledWriter(FileSystem& fs, int fd) : fs_(fs), fd_(fd), buffer_(kBlockBytes) {}
+ScrambledWriter::ScrambledWriter(FileSystem& fs, int fd) : fs_(fs), fd_(fd) {}
 
+// The buffer grows with what is written, to a block, and is written out whole.
 void ScrambledWriter::Append(std::string_view plain) {
   if (!plain.empty()) last_ = static_cast<unsigned char>(plain.back());
   while (!plain.empty() && !failed_) {
+    if (buffer_.size() == used_) buffer_.resize(std::min(std::max(used_ + plain.size(), 2 * used_), kBlockBytes));
     const std::size_t take = std::min(plain.size(), buffer_.size() - used_);
     std::memcpy(buffer_.data() + used_, plain.data(), take);
     used_ += take;
     plain.remove_prefix(take);
-    if (used_ == buffer_.size()) WriteBuffer();
+    if (used_ == kBlockBytes) WriteBuffer();
   }
 }
 

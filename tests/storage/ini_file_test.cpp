@@ -33,7 +33,9 @@ TEST(FindLineFeedBeforeHeader, TheFastWayFindsWhatThePlainOneFinds) {
     const std::size_t expected = FindLineFeedBeforeHeaderPlain(bytes);
     EXPECT_EQ(FindLineFeedBeforeHeader(bytes), expected) << "seed " << seed << ": " << bytes;
 #ifdef __x86_64__
-    if (ProcessorHasAvx2()) EXPECT_EQ(FindLineFeedBeforeHeaderAvx2(bytes), expected) << "seed " << seed << ": " << bytes;
+    if (ProcessorHasAvx2()) {
+      EXPECT_EQ(FindLineFeedBeforeHeaderAvx2(bytes), expected) << "seed " << seed << ": " << bytes;
+    }
 #endif
   }
   EXPECT_EQ(FindLineFeedBeforeHeaderPlain("a\nb\n [x\n[y"), 3U);
