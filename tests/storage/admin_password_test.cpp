@@ -79,13 +79,14 @@ TEST_F(AdminPasswordTest, TheToolSetsThePasswordAskedTwiceAndPutsTheDefaultBack)
   EXPECT_FALSE(Opens("s3cret"));
 }
 
-// Runs `tool --default` as the unprivileged user nobody, with only `environment`. With `deepFolder`,
+// Runs `tool --default` as a player: as the user nobody when the test runs as root, else as the test's
+// own user; with only `environment`. With `deepFolder`,
 // the tool is first copied into a folder whose path is longer than the kernel reports for a program
 // (so that it cannot find its own folder) and run from there. Returns the tool's exit status.
 int RunToolAsNobody(const std::string& tool, std::vector<std::string> environment, const std::string& deepFolder = "") {
   const pid_t child = ::fork();
   if (child == 0) {
-    if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(90);
+    if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(90);
     std::string program = tool;
     if (!deepFolder.empty()) {
       if (::chdir(deepFolder.c_str()) != 0) ::_exit(91);
@@ -114,14 +115,16 @@ int RunToolAsNobody(const std::string& tool, std::vector<std::string> environmen
 TEST_F(AdminPasswordTest, TheToolStoresWhereTheGameReadsUnderEachRuleOfTheDataFolder) {
   // A player's own folders, and a program folder of the system's that the player cannot write.
   ::chmod(dir_.c_str(), 0755);
-  for (const char* name : {"mine", "home", "data", "deep"}) {
+  for (const char* name : {"mine", "home", "data", "deep", "system"}) {
     std::filesystem::create_directory(Path(name));
-    ASSERT_EQ(::chown(Path(name).c_str(), 65534, 65534), 0);
+    if (::geteuid() == 0) {
+      ASSERT_EQ(::chown(Path(name).c_str(), 65534, 65534), 0);
+    }
   }
-  std::filesystem::create_directory(Path("system"));
   for (const char* folder : {"mine", "system"}) {
     std::filesystem::copy_file(VAXTORIN_PASSWORD_TOOL, Path(folder) + "/vaxtorin-password");
   }
+  ::chmod(Path("system").c_str(), 0555);
   struct Case {
     const char* name;
     const char* toolFolder;  // nullptr: a folder the tool cannot find
