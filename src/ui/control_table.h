@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRect>
+#include <QtGlobal>
 #include <cstddef>
 
 #include "ui/guarded.h"
@@ -51,20 +52,10 @@ struct MenuRow {
   ClickHandler<Handlers> click = nullptr;
 };
 
-// Whether every row that a player can click has a handler: for a static_assert on a window's tables.
-template <typename Handlers, std::size_t N>
-constexpr bool EveryItemHasAHandler(const MenuRow<Handlers> (&rows)[N]) {
-  for (const MenuRow<Handlers>& row : rows) {
-    if ((row.kind == MenuRowKind::Item || row.kind == MenuRowKind::CheckItem) && row.click == nullptr) return false;
-  }
-  return true;
-}
-template <typename Handlers, std::size_t N>
-constexpr bool EveryButtonHasAHandler(const ButtonRow<Handlers> (&rows)[N]) {
-  for (const ButtonRow<Handlers>& row : rows) {
-    if (row.click == nullptr) return false;
-  }
-  return true;
+// A row that a player can click without a handler stops the program as its window is made, so that
+// every window test fails on it.
+inline void RequireHandler(bool present, const char* name) {
+  if (!present) qFatal("the control %s has no handler", name);
 }
 
 // Runs one handler of `handlers`, once there are handlers.
@@ -77,6 +68,7 @@ auto Runs(Handlers* const& handlers, ClickHandler<Handlers> click) {
 
 template <typename Handlers>
 QPushButton* AddButton(QWidget* parent, const ButtonRow<Handlers>& row, Handlers* const& handlers) {
+  RequireHandler(row.click != nullptr, row.name);
   auto* button = new QPushButton(QString::fromUtf8(row.caption), parent);
   button->setObjectName(QString::fromUtf8(row.name));
   button->setGeometry(row.geometry);
@@ -87,6 +79,7 @@ QPushButton* AddButton(QWidget* parent, const ButtonRow<Handlers>& row, Handlers
 
 template <typename Handlers>
 QAction* AddShortcut(QWidget* window, const ShortcutRow<Handlers>& row, Handlers* const& handlers) {
+  RequireHandler(row.run != nullptr, row.name);
   auto* action = new QAction(window);
   action->setObjectName(QString::fromUtf8(row.name));
   action->setShortcut(row.key);
@@ -113,6 +106,7 @@ void AddMenuItems(QMenu* menu, const MenuRow<Handlers> (&rows)[N], Handlers* con
     QAction* action = row.kind == MenuRowKind::Separator ? current->addSeparator() : current->addAction(QString::fromUtf8(row.caption));
     action->setObjectName(QString::fromUtf8(row.name));
     if (row.kind == MenuRowKind::Separator) continue;
+    RequireHandler(row.click != nullptr, row.name);
     action->setCheckable(row.kind == MenuRowKind::CheckItem);
     GuardedConnect(action, &QAction::triggered, menu, [action, run = Runs(handlers, row.click)] {
       // A checkable item flips its own mark before it reports the click; its handler sets the mark.

@@ -42,7 +42,6 @@ constexpr ButtonRow<H> kStartPanelButtons[] = {
     {"ShowRank", "ランキングを見る", {24, 128, 153, 25}, &H::ShowRankClick},
     {"ShowVer", "バージョン情報", {24, 160, 153, 25}, &H::ShowVerClick},
 };
-static_assert(EveryButtonHasAHandler(kStartPanelButtons));
 
 // The cells' popup menu, top to bottom.
 using enum MenuRowKind;
@@ -69,7 +68,6 @@ constexpr MenuRow<H> kPopupMenu[] = {
     {Separator, "N3"},
     {Item, "Exit1", "終了", &H::Exit1Click},
 };
-static_assert(EveryItemHasAHandler(kPopupMenu));
 
 // Keys that work wherever the focus is in the window.
 const ShortcutRow<H> kShortcuts[] = {

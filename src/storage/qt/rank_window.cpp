@@ -19,7 +19,6 @@ constexpr ButtonRow<H> kButtons[] = {
     {"Clear", "ランキングクリア", {8, 304, 97, 25}, &H::ClearClick},
     {"CloseBtn", "閉じる", {104, 304, 57, 25}, &H::CloseBtnClick},
 };
-static_assert(EveryButtonHasAHandler(kButtons));
 
 }  // namespace
 
