@@ -3,6 +3,8 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QImageReader>
+#include <QPixmap>
 #include <QTranslator>
 #include <QWidget>
 #include <memory>
@@ -36,13 +38,18 @@ void InstallQtTranslations(const QLocale& locale) {
 }
 
 QIcon ProgramIcon() {
-  // Compiled in from data/icons; each size is read when first drawn.
+  // Compiled in from data/icons.
   RegisterIconResources();
   QIcon icon;
   // Every size is compiled in; a window takes the sizes a title bar, a task bar and a notification
   // area draw, since every size it is given goes to the X server with it. The desktop's menu takes
-  // the larger ones from the icon theme.
-  for (int size : {16, 24, 32, 48}) icon.addFile(QStringLiteral(":/icons/vaxtorin-%1.png").arg(size), QSize(size, size));
+  // the larger ones from the icon theme. Read as PNG and nothing else: a reader left to find the
+  // format loads every image plugin to ask each whether it knows the file, a visible part of start-up.
+  for (int size : {16, 24, 32, 48}) {
+    QImageReader reader(QStringLiteral(":/icons/vaxtorin-%1.png").arg(size), "png");
+    reader.setAutoDetectImageFormat(false);
+    icon.addPixmap(QPixmap::fromImage(reader.read()));
+  }
   return icon;
 }
 

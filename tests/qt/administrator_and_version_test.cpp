@@ -1,7 +1,9 @@
 // The administrator window behind Ctrl+K and its password, and the version dialog.
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include "modal_helpers.h"
@@ -125,30 +127,36 @@ class AdministratorAndVersionTest : public QObject {
 
   // Each label at its place, showing its whole text: a desktop's fonts draw a little wider and lower
   // than the layout's, and "v.1.09" lost the right stroke of its 9, the link its underline.
+  // They are measured when the dialog is first shown, so the check is made while it is.
   void theVersionDialogsLabelsShowTheirWholeTextAtTheirPlaces() {
-    QWidget* about = TopLevel("About");
-    const std::pair<const char*, QRect> labels[] = {
-        {"Label1", {24, 8, 158, 21}}, {"Label2", {152, 32, 44, 16}}, {"URLLabel1", {8, 64, 193, 13}}};
-    for (const auto& [name, laidOut] : labels) {
-      auto* label = Child<QLabel>(about, name);
-      QCOMPARE(label->pos(), laidOut.topLeft());
-      QVERIFY2(label->width() >= laidOut.width() && label->height() >= laidOut.height(), name);
-      const QRect text = label->fontMetrics().boundingRect(label->text());
-      QVERIFY2(label->width() >= text.width() && label->height() >= label->fontMetrics().height(), name);
-      QVERIFY2(label->geometry().right() < label->parentWidget()->width() - 1, name);  // inside the panel's border
-    }
-    // The link's underline is drawn: a row of its navy under most of its text.
-    auto* link = Child<QLabel>(about, "URLLabel1");
-    const QImage image = link->grab().toImage();
-    int longest = 0;
-    for (int y = 0; y < image.height(); ++y) {
-      int run = 0;
-      for (int x = 0; x < image.width(); ++x) {
-        run = image.pixelColor(x, y) == QColor(0, 0, 128) ? run + 1 : 0;
-        longest = std::max(longest, run);
+    auto shown = ModalAnswer([&](QWidget* about) {
+      const auto close = qScopeGuard([about] { qobject_cast<QDialog*>(about)->reject(); });  // also after a failed check
+      const std::pair<const char*, QRect> labels[] = {
+          {"Label1", {24, 8, 158, 21}}, {"Label2", {152, 32, 44, 16}}, {"URLLabel1", {8, 64, 193, 13}}};
+      for (const auto& [name, laidOut] : labels) {
+        auto* label = Child<QLabel>(about, name);
+        QCOMPARE(label->pos(), laidOut.topLeft());
+        QVERIFY2(label->width() >= laidOut.width() && label->height() >= laidOut.height(), name);
+        const QRect text = label->fontMetrics().boundingRect(label->text());
+        QVERIFY2(label->width() >= text.width() && label->height() >= label->fontMetrics().height(), name);
+        QVERIFY2(label->geometry().right() < label->parentWidget()->width() - 1, name);  // inside the panel's border
       }
-    }
-    QVERIFY2(longest >= link->fontMetrics().horizontalAdvance(link->text()) * 9 / 10, qPrintable(QString::number(longest)));
+      // The link's underline is drawn: a row of its navy under most of its text.
+      auto* link = Child<QLabel>(about, "URLLabel1");
+      const QImage image = link->grab().toImage();
+      int longest = 0;
+      for (int y = 0; y < image.height(); ++y) {
+        int run = 0;
+        for (int x = 0; x < image.width(); ++x) {
+          run = image.pixelColor(x, y) == QColor(0, 0, 128) ? run + 1 : 0;
+          longest = std::max(longest, run);
+        }
+      }
+      QVERIFY2(longest >= link->fontMetrics().horizontalAdvance(link->text()) * 9 / 10,
+               qPrintable(QString::number(longest)));
+    });
+    QTest::mouseClick(running_.showVersionButton(), Qt::LeftButton);
+    QVERIFY(shown.seen());
   }
 
   void theVersionDialogClosesOnItsButtonOnlyAndItsLinkTurnsMaroon() {

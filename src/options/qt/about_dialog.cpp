@@ -19,8 +19,7 @@
 namespace vaxtorin {
 namespace {
 
-// A label at its place, at least as large as laid out and large enough for its whole text (the
-// fonts of a Linux desktop draw a little wider and lower than the layout's).
+// A label at its place and size as laid out; FitToText makes it large enough for its whole text.
 QLabel* MakeLabel(const char* name, const QString& text, QRect geometry, std::uint32_t windowsColour, int pixelHeight,
                   bool underline, QWidget* parent) {
   auto* label = new QLabel(text, parent);
@@ -32,9 +31,13 @@ QLabel* MakeLabel(const char* name, const QString& text, QRect geometry, std::ui
   QPalette colours = label->palette();
   colours.setColor(QPalette::WindowText, ToQColor(FromWindowsColour(windowsColour)));
   label->setPalette(colours);
-  label->setGeometry(QRect(geometry.topLeft(), geometry.size().expandedTo(label->sizeHint())));
+  label->setGeometry(geometry);
   return label;
 }
+
+// The fonts of a Linux desktop draw a little wider and lower than the layout's: a label grows from
+// its place to show its whole text.
+void FitToText(QLabel* label) { label->resize(label->size().expandedTo(label->sizeHint())); }
 
 constexpr std::uint32_t kLinkColour = 0x800000;        // navy
 constexpr std::uint32_t kVisitedLinkColour = 0x000080;  // maroon
@@ -79,6 +82,15 @@ void AboutDialog::ShowLinkVisited() {
   QPalette colours = link_->palette();
   colours.setColor(QPalette::WindowText, ToQColor(FromWindowsColour(kVisitedLinkColour)));
   link_->setPalette(colours);
+}
+
+void AboutDialog::showEvent(QShowEvent* event) {
+  // Measuring the bold text loads its fonts: done when the dialog is first shown, not at start-up.
+  if (!labelsFitted_) {
+    for (QLabel* label : findChildren<QLabel*>()) FitToText(label);
+    labelsFitted_ = true;
+  }
+  QDialog::showEvent(event);
 }
 
 void AboutDialog::keyPressEvent(QKeyEvent* event) {

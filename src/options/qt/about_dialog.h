@@ -28,6 +28,7 @@ class AboutDialog : public QDialog, public VersionDialog, public AboutView {
   void ShowLinkVisited() override;
 
  protected:
+  void showEvent(QShowEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -35,6 +36,7 @@ class AboutDialog : public QDialog, public VersionDialog, public AboutView {
   AboutHandlers* handlers_ = nullptr;
   QLabel* link_ = nullptr;
   std::optional<QPoint> lastPosition_;
+  bool labelsFitted_ = false;
 };
 
 // The desktop's default handler, through Qt's desktop services (xdg-open on Linux).
