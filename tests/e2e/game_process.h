@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMap>
 #include <QScreen>
 #include <QProcess>
 #include <QRect>
@@ -82,6 +83,15 @@ inline bool ShowsBoard(const QString& window) {
     if (colour != kLit && colour != kUnlit) return false;
   }
   return true;
+}
+
+// What the cells show, for a failure's message: each colour seen and on how many cells.
+inline QString CellsSeen(const QString& window) {
+  QMap<QString, int> seen;
+  for (const QColor& colour : CellColours(window)) ++seen[colour.name()];
+  QStringList parts;
+  for (auto it = seen.cbegin(); it != seen.cend(); ++it) parts << QStringLiteral("%1 on %2").arg(it.key()).arg(it.value());
+  return QStringLiteral("the cells show ") + parts.join(QStringLiteral(", "));
 }
 
 // Starts a window manager and waits until it has taken charge (a window mapped while it sets

@@ -55,8 +55,11 @@ class WindowManagerTest : public QObject {
   }
 
   void theTransparencyDialogIsCentredByItsFrameEachTimeItIsShown() {
+    // The main window active again before the click, as a player finds it once a dialog has gone,
+    // so that the click does not race the window manager's move of the focus.
+    Xdotool({"windowactivate", "--sync", window_});
     Click(100, 60);  // "新規ゲーム開始"
-    QVERIFY(WaitFor([&] { return ShowsBoard(window_); }));
+    QVERIFY2(WaitFor([&] { return ShowsBoard(window_); }), qPrintable(CellsSeen(window_)));
     QRect first;
     for (int showing = 1; showing <= 3; ++showing) {
       const QStringList before = VisibleWindows();
@@ -75,7 +78,7 @@ class WindowManagerTest : public QObject {
 
   void theAdministratorWindowReopensWhereThePlayerLeftIt() {
     if (!ShowsBoard(window_)) Click(100, 60);  // a game, so that the keys go to the window
-    QVERIFY(WaitFor([&] { return ShowsBoard(window_); }));
+    QVERIFY2(WaitFor([&] { return ShowsBoard(window_); }), qPrintable(CellsSeen(window_)));
     const auto login = [this] {
       Xdotool({"windowactivate", "--sync", window_});
       const QStringList before = VisibleWindows();
