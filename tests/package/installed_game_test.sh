@@ -39,7 +39,7 @@ for _ in $(seq 100); do xprop -display :7 -root _NET_SUPPORTED 2>/dev/null | gre
 
 # The command of the desktop entry, as the desktop runs it.
 entry=/usr/share/applications/local.vaxtorin.Vaxtorin.desktop
-command=$(sed -n 's/^Exec=//p' "$entry")
+command=$(sed -n '/^\[Desktop Entry\]/,/^\[/s/^Exec=//p' "$entry")  # the entry's own, not an action's
 [[ $command == vaxtorin ]] || fail "the desktop entry runs '$command'"
 start_game() {
   as_player $command &
