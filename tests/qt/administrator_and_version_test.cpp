@@ -1,9 +1,7 @@
 // The administrator window behind Ctrl+K and its password, and the version dialog.
-#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QtTest>
 
 #include "modal_helpers.h"
@@ -130,7 +128,6 @@ class AdministratorAndVersionTest : public QObject {
   // They are measured when the dialog is first shown, so the check is made while it is.
   void theVersionDialogsLabelsShowTheirWholeTextAtTheirPlaces() {
     auto shown = ModalAnswer([&](QWidget* about) {
-      const auto close = qScopeGuard([about] { qobject_cast<QDialog*>(about)->reject(); });  // also after a failed check
       const std::pair<const char*, QRect> labels[] = {
           {"Label1", {24, 8, 158, 21}}, {"Label2", {152, 32, 44, 16}}, {"URLLabel1", {8, 64, 193, 13}}};
       for (const auto& [name, laidOut] : labels) {
@@ -154,6 +151,7 @@ class AdministratorAndVersionTest : public QObject {
       }
       QVERIFY2(longest >= link->fontMetrics().horizontalAdvance(link->text()) * 9 / 10,
                qPrintable(QString::number(longest)));
+      QTest::keyClick(Child(about, "Button1"), Qt::Key_Return);
     });
     QTest::mouseClick(running_.showVersionButton(), Qt::LeftButton);
     QVERIFY(shown.seen());

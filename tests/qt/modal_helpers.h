@@ -3,12 +3,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <QtTest>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -79,7 +81,17 @@ class ModalAnswer {
         state->clock.restart();
         Poll(state);
       }
+      const QPointer<QWidget> given = modal;
       act(modal);
+      // A failed check returns from the act early: the box goes too, so that the test fails now
+      // instead of waiting on a box that nobody answers.
+      if (QTest::currentTestFailed() && given && given->isVisible()) {
+        if (auto* dialog = qobject_cast<QDialog*>(given.data())) {
+          dialog->reject();
+        } else {
+          given->close();
+        }
+      }
     });
   }
   std::shared_ptr<State> state_;
