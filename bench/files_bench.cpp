@@ -11,7 +11,7 @@
 #include <string>
 
 #include "puzzle/board.h"
-#include "storage/access_bracket.h"
+#include "storage/with_scrambled_file.h"
 #include "storage/board_file.h"
 #include "storage/settings.h"
 

@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "fuzz_input.h"
-#include "storage/access_bracket.h"
+#include "storage/with_scrambled_file.h"
 #include "storage/board_file.h"
 #include "storage/scramble.h"
 #include "storage/storage_error.h"

@@ -140,9 +140,12 @@ class FakeMainWindow : public MainWindowOps, public FakeNewGameView, public Fake
     dialogDirs.push_back(initialDir);
     return openAnswer;
   }
-  std::optional<std::string> ChooseFileToSave(const std::string& initialDir) override {
+  // The name the player typed, as the dialog makes it.
+  std::optional<std::string> ChooseFileToSave(const std::string& initialDir,
+                                              const std::function<std::string(const std::string&)>& finalName) override {
     dialogDirs.push_back(initialDir);
-    return saveAnswer;
+    if (!saveAnswer) return std::nullopt;
+    return finalName(*saveAnswer);
   }
 
   bool startPanelVisible = true;

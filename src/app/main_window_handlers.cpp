@@ -1,7 +1,7 @@
 // The main window's event handlers.
 #include "app/main_window_handlers.h"
 
-#include "storage/access_bracket.h"
+#include "storage/with_scrambled_file.h"
 #include "storage/admin_password.h"
 #include "storage/board_file.h"
 #include "storage/settings.h"
@@ -90,9 +90,9 @@ bool MainWindowHandlers::FormCloseQuery() {
 }
 
 void MainWindowHandlers::SaveClick() {
-  const std::optional<std::string> name = parts_.window.ChooseFileToSave(parts_.data.dir);
+  const std::optional<std::string> name = parts_.window.ChooseFileToSave(parts_.data.dir, BoardSavePath);
   if (!name) return;
-  WithScrambledFile(BoardSavePath(*name), [this](IniFile& file) { WriteBoardFile(file, state_); });
+  WithScrambledFile(parts_.data.Board(*name), [this](IniFile& file) { WriteBoardFile(file, state_); });
 }
 
 void MainWindowHandlers::LoadClick() {
@@ -108,7 +108,7 @@ void MainWindowHandlers::TudukiClick() {
 
 void MainWindowHandlers::ReadBoard(const std::string& path, const std::function<void()>& cleanup) {
   WithScrambledFile(
-      path,
+      parts_.data.Board(path),
       [this](IniFile& file) {
         ReadBoardFile(file, state_);
         moves_.ShowMoveCount();

@@ -1,6 +1,7 @@
 // What the main window's handlers need from the main window itself.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -29,10 +30,12 @@ class MainWindowOps : public ClearView {
   virtual bool AskYesNo(const std::string& text) = 0;
   virtual void CloseMainWindow() = 0;
   // The board file dialogs, opening in `initialDir`: the chosen path, or nothing when cancelled.
-  // Neither checks that the file exists or adds an extension; the save dialog asks before
-  // replacing a file that exists under the name it returns.
+  // The open dialog takes only a file that exists. The save dialog returns the name that
+  // `finalName` makes of the one the player chose, and asks before replacing a file that exists
+  // under that name.
   virtual std::optional<std::string> ChooseFileToOpen(const std::string& initialDir) = 0;
-  virtual std::optional<std::string> ChooseFileToSave(const std::string& initialDir) = 0;
+  virtual std::optional<std::string> ChooseFileToSave(const std::string& initialDir,
+                                                      const std::function<std::string(const std::string&)>& finalName) = 0;
   // The selected item of the level list, 0 for "Level 1".
   virtual int SelectedLevel() const = 0;
 };

@@ -11,6 +11,11 @@ namespace vaxtorin {
 inline constexpr int kCellCount = 25;
 inline constexpr int kBoardWidth = 5;
 
+// The difficulty levels, "Level 1" to "Level 7", have the indexes 0 to kLevelCount - 1; a board
+// without a level (a board file that names none) has the index kLevelCount.
+inline constexpr int kLevelCount = 7;
+inline constexpr std::int32_t kNoLevel = kLevelCount;
+
 // Cells are numbered 1 to 25, row by row from the top left; true means lit.
 class Board {
  public:
@@ -44,7 +49,7 @@ constexpr MoveCount NextMoveCount(MoveCount count) {
 struct GameState {
   Board board;
   MoveCount moveCount = 0;
-  std::int32_t levelIndex = 0;  // 0..6 for "Level 1".."Level 7"; 7 for a board without a level
+  std::int32_t levelIndex = 0;  // 0 to kLevelCount - 1, or kNoLevel
   std::optional<GeneratorMarks> generatorMarks;  // absent until the first new game
 };
 

@@ -34,7 +34,6 @@ class GeneratorMarksView {
 inline constexpr const char* kMainCaption = "Vaxtorin";
 
 // Presses for the level index 0..6 ("Level 1".."Level 7"): 3, 5, ... 15.
-inline constexpr int kLevelCount = 7;
 constexpr int PressesForLevel(int level) { return 2 * level + 3; }
 
 // Makes a new game at `level` (the selected index of the level list). A level outside 0..6 (no

@@ -3,14 +3,14 @@
 
 #include <sodium.h>
 
-#include "storage/access_bracket.h"
+#include "storage/with_scrambled_file.h"
 #include "storage/storage_error.h"
 
 namespace vaxtorin {
 
 std::string ReadAdminPasswordHash(const FileLocation& settingsFile) {
   std::string hash;
-  WithScrambledFile(settingsFile, [&](IniFile& ini) { hash = ini.ReadString(kSection, kAdminPasswordKey, ""); });
+  WithScrambledFile(settingsFile, [&](IniFile& ini) { hash = Read(ini, keys::kAdminPassword); });
   return hash.empty() ? kDefaultAdminPasswordHash : hash;
 }
 
@@ -34,7 +34,7 @@ std::string HashAdminPassword(const std::string& password) {
 
 void StoreAdminPassword(const FileLocation& settingsFile, const std::string& password) {
   const std::string hash = password.empty() ? std::string() : HashAdminPassword(password);
-  WithScrambledFile(settingsFile, [&](IniFile& ini) { ini.WriteString(kSection, kAdminPasswordKey, hash); });
+  WithScrambledFile(settingsFile, [&](IniFile& ini) { Write(ini, keys::kAdminPassword, hash); });
 }
 
 }  // namespace vaxtorin

@@ -8,9 +8,6 @@
 
 namespace vaxtorin {
 
-// The key in the section [Vaxtorin] of the settings file. Missing or empty: the default password.
-inline constexpr const char* kAdminPasswordKey = "AdminPassword";
-
 // The hash that stands for the default password when none is stored.
 inline constexpr const char* kDefaultAdminPasswordHash =
     "$argon2id$v=19$m=65536,t=2,p=1$8oMCd7DlSaFy3L2ntaaOog$BhXmtangYsKESHpwXZSVDS/QD9RWrEWOnyNceL7eyu4";

@@ -1,25 +1,20 @@
 // Saved boards.
 #include "storage/board_file.h"
 
-#include "storage/access_bracket.h"
+#include "storage/file_keys.h"
 
 namespace vaxtorin {
-namespace {
-
-std::string BlockKey(int cell) { return "Block" + std::to_string(cell); }
-
-}  // namespace
 
 void WriteBoardFile(IniFile& writer, const GameState& state) {
-  for (int cell = 1; cell <= kCellCount; ++cell) writer.WriteBool(kSection, BlockKey(cell), state.board[cell]);
-  writer.WriteInteger(kSection, "te", state.moveCount);
-  writer.WriteInteger(kSection, "GameMode", state.levelIndex);
+  for (int cell = 1; cell <= kCellCount; ++cell) Write(writer, keys::kCell, cell, state.board[cell]);
+  Write(writer, keys::kMoveCount, state.moveCount);
+  Write(writer, keys::kLevelIndex, state.levelIndex);
 }
 
 void ReadBoardFile(IniFile& reader, GameState& state) {
-  for (int cell = 1; cell <= kCellCount; ++cell) state.board[cell] = reader.ReadBool(kSection, BlockKey(cell), true);
-  state.moveCount = reader.ReadInteger(kSection, "te", 0);
-  state.levelIndex = reader.ReadInteger(kSection, "GameMode", kNoLevel);
+  for (int cell = 1; cell <= kCellCount; ++cell) state.board[cell] = Read(reader, keys::kCell, cell);
+  state.moveCount = Read(reader, keys::kMoveCount);
+  state.levelIndex = Read(reader, keys::kLevelIndex);
 }
 
 std::string BoardSavePath(const std::string& name) {

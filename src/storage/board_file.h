@@ -8,13 +8,10 @@
 
 namespace vaxtorin {
 
-// A board read from a file without "GameMode" has no level.
-inline constexpr std::int32_t kNoLevel = 7;
-
 // Writes "Block1".."Block25", "te" and "GameMode", in that order.
 void WriteBoardFile(IniFile& writer, const GameState& state);
-// Reads them back: a missing or malformed "BlockN" is lit, "te" 0, "GameMode" 7; no range checks.
-// Leaves the generator's marks alone.
+// Reads them back: a missing or malformed "BlockN" is lit, "te" 0, "GameMode" kNoLevel; no range
+// checks. Leaves the generator's marks alone.
 void ReadBoardFile(IniFile& reader, GameState& state);
 // The name the save dialog returned, with ".vxt" appended unless ".vxt" stands anywhere in it.
 std::string BoardSavePath(const std::string& name);

@@ -27,6 +27,13 @@ std::string WithSlash(std::string dir) {
   return dir;
 }
 
+// The XDG data folder of the game.
+std::string XdgDataFolder(const EnvironmentReader& environment) {
+  std::string base = environment("XDG_DATA_HOME");
+  if (!base.starts_with('/')) base = HomeFolder(environment) + "/.local/share";
+  return WithSlash(base) + "vaxtorin/";
+}
+
 // Whether the process may make and replace files in `dir`, by its effective rights.
 bool Writable(const std::string& dir) { return ::faccessat(AT_FDCWD, dir.c_str(), W_OK | X_OK, AT_EACCESS) == 0; }
 
@@ -40,11 +47,25 @@ std::optional<std::string> ProgramDir() {
 }
 
 DataFolder FindDataFolder(const std::optional<std::string>& programDir, const EnvironmentReader& environment) {
-  if (programDir && Writable(*programDir)) return {*programDir, FileLocation(*programDir + kSettingsName)};
-  std::string base = environment("XDG_DATA_HOME");
-  if (!base.starts_with('/')) base = HomeFolder(environment) + "/.local/share";
-  const std::string dir = WithSlash(base) + "vaxtorin/";
-  return {dir, FileLocation(dir + kSettingsName, programDir ? *programDir + kSettingsName : std::string(), true)};
+  std::vector<LockPlace> lockPlaces = DefaultLockPlaces(environment);
+  if (programDir && Writable(*programDir)) {
+    // The program's folder holds the lock when it is the player's own (the places are tried in turn).
+    lockPlaces.insert(lockPlaces.begin() + (lockPlaces.size() - 1), LockPlace{*programDir, false});
+    FileLocation settings(*programDir + kSettingsName);
+    settings.lockPlaces = std::move(lockPlaces);
+    return {*programDir, std::move(settings)};
+  }
+  const std::string dir = XdgDataFolder(environment);
+  FileLocation settings(dir + kSettingsName, programDir ? *programDir + kSettingsName : std::string(), true);
+  settings.lockPlaces = std::move(lockPlaces);
+  return {dir, std::move(settings)};
+}
+
+std::vector<LockPlace> DefaultLockPlaces(const EnvironmentReader& environment) {
+  std::vector<LockPlace> places;
+  if (const std::string runtime = environment("XDG_RUNTIME_DIR"); runtime.starts_with('/')) places.push_back({runtime, false});
+  places.push_back({XdgDataFolder(environment), true});
+  return places;
 }
 
 }  // namespace vaxtorin

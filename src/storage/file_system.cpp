@@ -4,11 +4,11 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/random.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
-#include <cstdlib>
 #include <ctime>
 
 namespace vaxtorin {
@@ -17,7 +17,47 @@ namespace {
 class PosixFileSystem final : public FileSystem {
  public:
   int Open(const std::string& path, int flags, mode_t mode) override { return ::open(path.c_str(), flags, mode); }
-  int CreateTemporary(std::string& pathTemplate) override { return ::mkostemp(pathTemplate.data(), O_CLOEXEC); }
+  int OpenAt(int folder, const std::string& name, int flags, mode_t mode) override {
+    return ::openat(folder, name.c_str(), flags, mode);
+  }
+  int StatAt(int folder, const std::string& name, struct stat* info, int flags) override {
+    return ::fstatat(folder, name.c_str(), info, flags);
+  }
+  bool ReadLinkAt(int folder, const std::string& name, std::string& target) override {
+    char buffer[PATH_MAX];
+    const ssize_t length = ::readlinkat(folder, name.c_str(), buffer, sizeof buffer);
+    if (length < 0) return false;
+    target.assign(buffer, static_cast<std::size_t>(length));
+    return true;
+  }
+  int AccessAt(int folder, const std::string& name, int mode, int flags) override {
+    return ::faccessat(folder, name.c_str(), mode, flags);
+  }
+  int LinkAt(int fromFolder, const std::string& from, int toFolder, const std::string& to, int flags) override {
+    return ::linkat(fromFolder, from.c_str(), toFolder, to.c_str(), flags);
+  }
+  int RenameAt(int fromFolder, const std::string& from, int toFolder, const std::string& to) override {
+    return ::renameat(fromFolder, from.c_str(), toFolder, to.c_str());
+  }
+  int UnlinkAt(int folder, const std::string& name) override { return ::unlinkat(folder, name.c_str(), 0); }
+  int MakeFolder(const std::string& path, mode_t mode) override { return ::mkdir(path.c_str(), mode); }
+  bool ListFolder(int folder, std::vector<std::string>& names) override {
+    // fdopendir takes the descriptor it is given: it gets a copy, which closedir closes.
+    const int copy = ::fcntl(folder, F_DUPFD_CLOEXEC, 0);
+    if (copy < 0) return false;
+    DIR* listing = ::fdopendir(copy);
+    if (!listing) {
+      ::close(copy);
+      return false;
+    }
+    ::rewinddir(listing);
+    while (const dirent* entry = ::readdir(listing)) {
+      const std::string name = entry->d_name;
+      if (name != "." && name != "..") names.push_back(name);
+    }
+    ::closedir(listing);
+    return true;
+  }
   ssize_t ReadAt(int fd, void* buffer, std::size_t size, off_t offset) override {
     return ::pread(fd, buffer, size, offset);
   }
@@ -27,30 +67,28 @@ class PosixFileSystem final : public FileSystem {
   int Fsync(int fd) override { return ::fsync(fd); }
   int Flock(int fd, int operation) override { return ::flock(fd, operation); }
   int Close(int fd) override { return ::close(fd); }
-  int Rename(const std::string& from, const std::string& to) override { return ::rename(from.c_str(), to.c_str()); }
-  int Unlink(const std::string& path) override { return ::unlink(path.c_str()); }
-  int MakeFolder(const std::string& path, mode_t mode) override { return ::mkdir(path.c_str(), mode); }
-  bool ListFolder(const std::string& path, std::vector<std::string>& names) override {
-    DIR* folder = ::opendir(path.c_str());
-    if (!folder) return false;
-    while (const dirent* entry = ::readdir(folder)) {
-      const std::string name = entry->d_name;
-      if (name != "." && name != "..") names.push_back(name);
-    }
-    ::closedir(folder);
-    return true;
-  }
-  bool ReadLink(const std::string& path, std::string& target) override {
-    char buffer[PATH_MAX];
-    const ssize_t length = ::readlink(path.c_str(), buffer, sizeof buffer);
-    if (length < 0) return false;
-    target.assign(buffer, static_cast<std::size_t>(length));
-    return true;
-  }
   void Pause(int milliseconds) override {
     timespec wait{milliseconds / 1000, (milliseconds % 1000) * 1'000'000L};
     while (::nanosleep(&wait, &wait) != 0 && errno == EINTR) {
     }
+  }
+  std::string RandomCharacters() override {
+    static constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    unsigned char bytes[6] = {};
+    if (::getrandom(bytes, sizeof bytes, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof bytes)) {
+      // No entropy yet (early boot): the time and the process tell copies apart well enough here.
+      timespec now{};
+      ::clock_gettime(CLOCK_MONOTONIC, &now);
+      unsigned long mix = static_cast<unsigned long>(now.tv_nsec) ^ (static_cast<unsigned long>(::getpid()) << 20);
+      for (unsigned char& byte : bytes) {
+        byte = static_cast<unsigned char>(mix);
+        mix = mix * 6364136223846793005UL + 1442695040888963407UL;
+        byte ^= static_cast<unsigned char>(mix >> 56);
+      }
+    }
+    std::string characters;
+    for (unsigned char byte : bytes) characters += kAlphabet[byte % (sizeof kAlphabet - 1)];
+    return characters;
   }
 };
 
@@ -76,6 +114,16 @@ bool WriteAll(FileSystem& fs, int fd, const char* data, std::size_t size) {
     size -= static_cast<std::size_t>(written);
   }
   return true;
+}
+
+std::string FolderOf(const std::string& path) {
+  const auto slash = path.rfind('/');
+  return slash == std::string::npos ? "./" : path.substr(0, slash + 1);
+}
+
+std::string NameOf(const std::string& path) {
+  const auto slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 }  // namespace vaxtorin

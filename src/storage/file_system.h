@@ -1,6 +1,7 @@
 // The few system calls the file layer makes, behind one interface, so that a test can make any of
 // them fail. The program uses SystemFileSystem(); every call returns what its POSIX namesake does
-// and leaves errno set the same way.
+// and leaves errno set the same way. Calls that take a folder descriptor and a name resolve the name
+// in that folder, as the kernel does (openat(2) and its kin).
 #pragma once
 
 #include <sys/stat.h>
@@ -17,9 +18,24 @@ class FileSystem {
  public:
   virtual ~FileSystem() = default;
   virtual int Open(const std::string& path, int flags, mode_t mode = 0) = 0;
-  // mkostemp(3) with O_CLOEXEC: a new file of mode 0600 at `pathTemplate`, whose trailing
-  // "XXXXXX" it replaces.
-  virtual int CreateTemporary(std::string& pathTemplate) = 0;
+  // openat(2); with O_TMPFILE, `name` is "." and the new file has no name.
+  virtual int OpenAt(int folder, const std::string& name, int flags, mode_t mode = 0) = 0;
+  // fstatat(2); with AT_EMPTY_PATH and an empty name, the descriptor's own file.
+  virtual int StatAt(int folder, const std::string& name, struct stat* info, int flags) = 0;
+  // readlinkat(2), as a string; false when it fails. An empty name reads the link that `folder`
+  // itself is (a descriptor opened with O_PATH | O_NOFOLLOW).
+  virtual bool ReadLinkAt(int folder, const std::string& name, std::string& target) = 0;
+  // faccessat(2).
+  virtual int AccessAt(int folder, const std::string& name, int mode, int flags) = 0;
+  // linkat(2).
+  virtual int LinkAt(int fromFolder, const std::string& from, int toFolder, const std::string& to, int flags) = 0;
+  // renameat(2).
+  virtual int RenameAt(int fromFolder, const std::string& from, int toFolder, const std::string& to) = 0;
+  // unlinkat(2) of a file.
+  virtual int UnlinkAt(int folder, const std::string& name) = 0;
+  virtual int MakeFolder(const std::string& path, mode_t mode) = 0;
+  // The names in an open folder (readdir(3)), "." and ".." aside; false when it cannot be read.
+  virtual bool ListFolder(int folder, std::vector<std::string>& names) = 0;
   // pread(2): reads at an offset, so that two readers of one descriptor do not disturb each other.
   virtual ssize_t ReadAt(int fd, void* buffer, std::size_t size, off_t offset) = 0;
   virtual ssize_t Write(int fd, const void* data, std::size_t size) = 0;
@@ -28,15 +44,10 @@ class FileSystem {
   virtual int Fsync(int fd) = 0;
   virtual int Flock(int fd, int operation) = 0;
   virtual int Close(int fd) = 0;
-  virtual int Rename(const std::string& from, const std::string& to) = 0;
-  virtual int Unlink(const std::string& path) = 0;
-  virtual int MakeFolder(const std::string& path, mode_t mode) = 0;
-  // The names in a folder (readdir(3)), "." and ".." aside; false when it cannot be read.
-  virtual bool ListFolder(const std::string& path, std::vector<std::string>& names) = 0;
-  // readlink(2), as a string; false when `path` is no link.
-  virtual bool ReadLink(const std::string& path, std::string& target) = 0;
   // Sleeps: the wait between two tries of a lock that another process holds.
   virtual void Pause(int milliseconds) = 0;
+  // Six characters of [A-Za-z0-9] that another name is unlikely to repeat.
+  virtual std::string RandomCharacters() = 0;
 };
 
 // The real system calls.
@@ -45,6 +56,7 @@ FileSystem& SystemFileSystem();
 // A descriptor of a FileSystem that closes itself.
 class FileHandle {
  public:
+  FileHandle() = default;
   FileHandle(FileSystem& fs, int fd) : fs_(&fs), fd_(fd) {}
   ~FileHandle() {
     if (fd_ >= 0) fs_->Close(fd_);
@@ -65,11 +77,15 @@ class FileHandle {
   bool Close() { return fs_->Close(std::exchange(fd_, -1)) == 0; }
 
  private:
-  FileSystem* fs_;
-  int fd_;
+  FileSystem* fs_ = nullptr;
+  int fd_ = -1;
 };
 
 // Writes all of `size` bytes, going on after a short write; false on any error.
 bool WriteAll(FileSystem& fs, int fd, const char* data, std::size_t size);
+
+// The folder part of a path, with its trailing '/' ("./" for a bare name), and the name after it.
+std::string FolderOf(const std::string& path);
+std::string NameOf(const std::string& path);
 
 }  // namespace vaxtorin

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "storage/atomic_file.h"
 #include "storage/cp932.h"
-#include "storage/ini_syntax.h"
+#include "storage/disk_text.h"
+#include "storage/ini_section.h"
 #include "storage/storage_error.h"
 
 namespace vaxtorin {
@@ -16,63 +16,38 @@ namespace {
 constexpr std::size_t kCacheBytes = 1 << 18;
 constexpr std::size_t kBytesPerCachedKey = 128;
 
-// Visits the key lines of the first section named `section` in `file`, in order, until `visit`
-// returns false. False when the file could not be read to its end.
-template <typename Visit>
-bool VisitSection(FileSystem& fs, const OpenedFile& file, std::string_view section, Visit visit) {
-  if (!file.handle) return true;
-  ScrambledReader reader(fs, file);
-  LineReader lines(reader);
-  SectionTracker tracker(section);
-  while (lines.Next()) {
-    const Place place = tracker.Advance(lines.text());
-    if (place == Place::After) break;
-    if (place == Place::Before) lines.SkipToPossibleHeader();
-    if (place != Place::Inside) continue;
-    if (const auto pair = KeyValue(lines.text()); pair && !visit(pair->first, Cp932Prefix(pair->second, kMaxValueBytes))) {
-      break;
-    }
-  }
-  return !reader.failed();
-}
-
-// The first value of `key` in the section, or nothing.
-std::optional<std::string> FindValue(FileSystem& fs, const OpenedFile& file, std::string_view section,
-                                     std::string_view key, const std::string& path) {
-  std::optional<std::string> found;
-  const bool read = VisitSection(fs, file, section, [&](std::string_view name, std::string_view value) {
-    if (!EqualsIgnoringCase(name, key)) return true;
-    found.emplace(value);
-    return false;
-  });
-  if (!read) throw StorageError(kCannotOpenFile, path);
-  return found;
+// Raises the open error when a read of `text` ended early.
+void CheckRead(const ByteSource* text, const std::string& path) {
+  if (text && text->failed()) throw StorageError(kCannotOpenFile, path);
 }
 
 }  // namespace
 
-IniFile::IniFile(FileLocation location, FileSystem& fs) : location_(std::move(location)), fs_(fs) {}
+IniFile::IniFile(FileLocation location, FileSystem& fs)
+    : ownText_(std::make_unique<DiskText>(std::move(location), fs)), text_(*ownText_) {}
 
-OpenedFile IniFile::Open() {
-  OpenedFile file = OpenForReading(fs_, location_.path);
-  if (file.kind == OpenedFile::Kind::None && !location_.fallback.empty()) file = OpenForReading(fs_, location_.fallback);
-  return file;
+IniFile::IniFile(IniText& text) : text_(text) {}
+
+std::unique_ptr<ByteSource> IniFile::Open() {
+  if (!opened_) return text_.Read();
+  std::unique_ptr<ByteSource> text = std::move(*opened_);
+  opened_.reset();
+  return text;
 }
 
-void IniFile::CheckReadable() { opened_.emplace(Open()); }
+void IniFile::CheckReadable() { opened_.emplace(text_.Read()); }
 
 std::optional<std::string> IniFile::Find(const std::string& section, const std::string& key) {
   Flush();  // a read sees every earlier write
   const std::string wantedSection = LowerAscii(Utf8ToCp932(section));
   const std::string wantedKey = LowerAscii(Utf8ToCp932(key));
   if (cachedSection_ != wantedSection) {
-    const OpenedFile file = opened_ ? std::move(*opened_) : Open();
-    opened_.reset();
+    const std::unique_ptr<ByteSource> text = Open();
     cachedKeys_.clear();
     cachedSection_.reset();
     std::size_t cachedBytes = 0;
     cacheComplete_ = true;
-    const bool read = VisitSection(fs_, file, wantedSection, [&](std::string_view name, std::string_view value) {
+    if (text) VisitSection(*text, wantedSection, [&](std::string_view name, std::string_view value) {
       std::string lower = LowerAscii(name);
       if (cachedKeys_.contains(lower)) return true;  // the first of a name counts
       cachedBytes += kBytesPerCachedKey + lower.size() + value.size();
@@ -83,12 +58,16 @@ std::optional<std::string> IniFile::Find(const std::string& section, const std::
       cachedKeys_.emplace(std::move(lower), value);
       return true;
     });
-    if (!read) throw StorageError(kCannotOpenFile, path());
+    CheckRead(text.get(), path());
     cachedSection_ = wantedSection;
   }
   if (const auto cached = cachedKeys_.find(wantedKey); cached != cachedKeys_.end()) return cached->second;
   if (cacheComplete_) return std::nullopt;
-  return FindValue(fs_, Open(), wantedSection, wantedKey, path());
+  const std::unique_ptr<ByteSource> text = Open();
+  if (!text) return std::nullopt;
+  std::optional<std::string> found = FindValue(*text, wantedSection, wantedKey);
+  CheckRead(text.get(), path());
+  return found;
 }
 
 std::string IniFile::ReadString(const std::string& section, const std::string& key, const std::string& fallback) {
@@ -143,23 +122,19 @@ void IniFile::Flush() {
   const std::optional<Condition> condition = std::exchange(condition_, std::nullopt);
   cachedSection_.reset();  // the file may now hold other copies' writes too
   opened_.reset();         // and it is another file
-  if (location_.makeFolder) MakeFolders(fs_, location_.path.substr(0, location_.path.rfind('/') + 1));
-  ReplaceFile(fs_, location_.path, [&](const OpenedFile& atPath, int out) {
-    const OpenedFile fallback = atPath.kind == OpenedFile::Kind::None && !location_.fallback.empty()
-                                    ? OpenForReading(fs_, location_.fallback)
-                                    : OpenedFile{};
-    const OpenedFile& current = fallback.handle ? fallback : atPath;
+  text_.Replace([&](ByteSource* current, ByteSink& out) {
     if (condition) {
-      const auto stored = FindValue(fs_, current, pendingSection_, condition->key, path());
+      std::optional<std::string> stored;
+      if (current) {
+        stored = FindValue(*current, pendingSection_, condition->key);
+        CheckRead(current, path());
+        current->Rewind();
+      }
       if (!condition->keep(stored ? ParseIniInteger(*stored).value_or(condition->fallback) : condition->fallback)) return false;
     }
-    ScrambledWriter writer(fs_, out);
-    std::optional<ScrambledReader> reader;
     std::optional<LineReader> lines;
-    if (current.handle) lines.emplace(reader.emplace(fs_, current));
-    MergeSectionKeys(lines ? &*lines : nullptr, writer, pendingSection_, writes);
-    if (reader && reader->failed()) throw StorageError(kCannotOpenFile, path());
-    if (!writer.Finish()) throw StorageError(kCannotWriteFile, path());
+    if (current) lines.emplace(*current);
+    MergeSectionKeys(lines ? &*lines : nullptr, out, pendingSection_, writes);
     return true;
   });
 }

@@ -1,5 +1,5 @@
-// The INI reader/writer of the program's files: single keys of a scrambled file, read and written
-// one at a time.
+// The INI reader/writer of the program's files: single keys of a scrambled file (or of any INI text),
+// read and written one at a time.
 //
 // Reading never writes. A missing file, section or key, or a value that does not parse, gives the
 // caller's default; a file that is there but cannot be read raises "ファイル %s は開けません".
@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,16 +21,18 @@
 #include "storage/file_location.h"
 #include "storage/file_system.h"
 #include "storage/ini_merge.h"
-#include "storage/scrambled_io.h"
+#include "storage/ini_text.h"
 
 namespace vaxtorin {
 
 class IniFile {
  public:
-  // Touches no file.
+  // On the file at `location`. Touches no file.
   explicit IniFile(FileLocation location, FileSystem& fs = SystemFileSystem());
+  // On a text of the caller's, which outlives this.
+  explicit IniFile(IniText& text);
 
-  const std::string& path() const { return location_.path; }
+  const std::string& path() const { return text_.path(); }
 
   // Raises the open error now when the file is there but cannot be read; the file stays open for
   // the first read.
@@ -57,16 +60,16 @@ class IniFile {
   void Flush();
 
  private:
-  // The file to read: the one at the path, or the fallback while there is none.
-  OpenedFile Open();
+  // The text to read, as CheckReadable opened it or anew.
+  std::unique_ptr<ByteSource> Open();
   // The stored value of a key, as cp932 bytes, or nothing.
   std::optional<std::string> Find(const std::string& section, const std::string& key);
   void WriteRaw(const std::string& section, const std::string& key, std::string value);
 
-  FileLocation location_;
-  FileSystem& fs_;
-  // The file as CheckReadable opened it, until the first read takes it.
-  std::optional<OpenedFile> opened_;
+  std::unique_ptr<IniText> ownText_;
+  IniText& text_;
+  // The text as CheckReadable opened it, until the first read takes it.
+  std::optional<std::unique_ptr<ByteSource>> opened_;
 
   // The keys of the last section read, so that one pass over the file serves every read. Bounded:
   // past kCacheBytes the cache is incomplete, and a key missing from it is looked up on its own.

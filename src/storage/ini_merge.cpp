@@ -10,7 +10,7 @@ constexpr std::size_t kMaxHeldBlankBytes = 1 << 16;
 
 class Merge {
  public:
-  Merge(ScrambledWriter& out, std::string_view section, const std::vector<KeyWrite>& writes)
+  Merge(ByteSink& out, std::string_view section, const std::vector<KeyWrite>& writes)
       : out_(out), section_(section), tracker_(section) {
     for (const KeyWrite& write : writes) left_.push_back(&write);
   }
@@ -78,7 +78,7 @@ class Merge {
     PassHeld();
   }
 
-  ScrambledWriter& out_;
+  ByteSink& out_;
   std::string section_;
   SectionTracker tracker_;
   std::vector<const KeyWrite*> left_;  // not written yet, in the order given
@@ -88,7 +88,7 @@ class Merge {
 
 }  // namespace
 
-void MergeSectionKeys(LineReader* current, ScrambledWriter& out, std::string_view section,
+void MergeSectionKeys(LineReader* current, ByteSink& out, std::string_view section,
                       const std::vector<KeyWrite>& writes) {
   Merge(out, section, writes).Run(current);
 }

@@ -18,7 +18,7 @@ struct KeyWrite {
 // Writes the text of `current` (or of no file) to `out` with each key's line in the first section
 // named `section` replaced, or added after the section's last line that is not blank; a missing
 // section is added at the end. Every other byte stays as it was.
-void MergeSectionKeys(LineReader* current, ScrambledWriter& out, std::string_view section,
+void MergeSectionKeys(LineReader* current, ByteSink& out, std::string_view section,
                       const std::vector<KeyWrite>& writes);
 
 }  // namespace vaxtorin

@@ -89,7 +89,7 @@ std::optional<std::int32_t> ParseIniInteger(std::string_view text) {
   return static_cast<std::int32_t>(signedValue);
 }
 
-void EndLastLine(ScrambledWriter& out) {
+void EndLastLine(ByteSink& out) {
   const int last = out.lastByte();
   if (last == '\r') out.Append("\n");
   else if (last != -1 && last != '\n') out.Append("\r\n");
@@ -147,7 +147,7 @@ void LineReader::Consume(Sink sink) {
   }
 }
 
-void LineReader::PassTo(ScrambledWriter& out) {
+void LineReader::PassTo(ByteSink& out) {
   Consume([&out](std::string_view bytes) { out.Append(bytes); });
 }
 
@@ -155,7 +155,7 @@ void LineReader::PassTo(std::string& out) {
   Consume([&out](std::string_view bytes) { out.append(bytes); });
 }
 
-void LineReader::SkipToPossibleHeader(ScrambledWriter* out) {
+void LineReader::SkipToPossibleHeader(ByteSink* out) {
   const auto pass = [out](std::string_view bytes) {
     if (out) out->Append(bytes);
   };
@@ -174,7 +174,7 @@ void LineReader::SkipToPossibleHeader(ScrambledWriter* out) {
   }
 }
 
-void LineReader::PassRest(ScrambledWriter& out) {
+void LineReader::PassRest(ByteSink& out) {
   if (!consumed_) PassTo(out);
   while (Fill()) {
     out.Append(block_);

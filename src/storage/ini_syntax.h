@@ -1,4 +1,5 @@
-// The INI text of the program's files, read as plain code page 932 bytes.
+// The INI text of the program's files, read as plain code page 932 bytes from a byte source and
+// written to a byte sink: the syntax works on bytes, wherever they come from.
 //
 // Lines: a line ends at LF, and a CR right before the LF belongs to its end, not to its text. The
 // last line may end at the end of the file instead; a CR as its last byte belongs to its end too.
@@ -18,7 +19,7 @@
 #include <string_view>
 #include <utility>
 
-#include "storage/scrambled_io.h"
+#include "storage/byte_stream.h"
 
 namespace vaxtorin {
 
@@ -45,12 +46,12 @@ std::optional<std::int32_t> ParseIniInteger(std::string_view text);
 
 // Before a writer adds a line: ends the last line written to `out` when it has no line end yet
 // (LF after a CR, CR LF otherwise).
-void EndLastLine(ScrambledWriter& out);
+void EndLastLine(ByteSink& out);
 
 // The lines of a file, one at a time, in bounded memory.
 class LineReader {
  public:
-  explicit LineReader(ScrambledReader& in) : in_(in) {}
+  explicit LineReader(ByteSource& in) : in_(in) {}
 
   // Moves to the next line; false at the end. What is left of the current line is passed over.
   bool Next();
@@ -59,20 +60,20 @@ class LineReader {
   // Whether the current line ends in LF.
   bool endsInLineFeed() const { return lineFeed_; }
   // Passes the whole current line, with its line end, to `out`.
-  void PassTo(ScrambledWriter& out);
+  void PassTo(ByteSink& out);
   void PassTo(std::string& out);
   // Passes over the current line and every following one that cannot be a section header, so that
   // Next() reads the next line that may be one; `out`, when given, gets what was passed over.
-  void SkipToPossibleHeader(ScrambledWriter* out = nullptr);
+  void SkipToPossibleHeader(ByteSink* out = nullptr);
   // Passes the current line and all that follows to `out`.
-  void PassRest(ScrambledWriter& out);
+  void PassRest(ByteSink& out);
 
  private:
   bool Fill();
   template <typename Sink>
   void Consume(Sink sink);
 
-  ScrambledReader& in_;
+  ByteSource& in_;
   std::string_view block_;  // what is left of the reader's block
   std::string owned_;       // the start of a line that spans blocks
   std::string_view raw_;    // what has been read of the current line

@@ -1,24 +1,18 @@
 // The best-score table.
 #include "storage/ranking.h"
 
-#include "storage/access_bracket.h"
+#include "storage/with_scrambled_file.h"
 
 namespace vaxtorin {
 namespace {
 
-constexpr std::int32_t kStoredLevels = 8;  // the seven shown, and 7 for boards without a level
-
-std::string LevelKey(std::int32_t index) { return "Level" + std::to_string(index); }
-std::string NameKey(std::int32_t index) { return "Name" + std::to_string(index); }
+using keys::kBestMoves;
+using keys::kBestName;
 
 // Row r shows the keys of index r - 1.
 void FillRows(IniFile& ini, RankingView& view) {
-  for (int row = 1; row <= kRankingRows; ++row) {
-    view.SetMovesText(row, std::to_string(ini.ReadInteger(kSection, LevelKey(row - 1), kNoRecord)) + "手");
-  }
-  for (int row = 1; row <= kRankingRows; ++row) {
-    view.SetNameText(row, ini.ReadString(kSection, NameKey(row - 1), kNoName));
-  }
+  for (int row = 1; row <= kRankingRows; ++row) view.SetMovesText(row, std::to_string(Read(ini, kBestMoves, row - 1)) + "手");
+  for (int row = 1; row <= kRankingRows; ++row) view.SetNameText(row, Read(ini, kBestName, row - 1));
 }
 
 }  // namespace
@@ -26,16 +20,17 @@ void FillRows(IniFile& ini, RankingView& view) {
 void RecordBestScore(const FileLocation& settingsFile, MoveCount moveCount, std::int32_t levelIndex,
                      NameQuestion& question) {
   WithScrambledFile(settingsFile, [&](IniFile& ini) {
-    const std::int32_t best = ini.ReadInteger(kSection, LevelKey(levelIndex), kNoRecord);
+    const std::int32_t best = Read(ini, kBestMoves, levelIndex);
     if (!(moveCount < best)) return;  // a tie keeps the holder
     if (const std::optional<std::string> name = question.AskName(kNamePrompt)) {
-      ini.WriteString(kSection, NameKey(levelIndex), name->empty() ? kNoName : *name);
-      ini.WriteInteger(kSection, LevelKey(levelIndex), moveCount);
+      Write(ini, kBestName, levelIndex, name->empty() ? kBestName.fallback : *name);
+      Write(ini, kBestMoves, levelIndex, moveCount);
     } else {
-      ini.WriteInteger(kSection, LevelKey(levelIndex), moveCount);
-      ini.WriteString(kSection, NameKey(levelIndex), kNoName);
+      Write(ini, kBestMoves, levelIndex, moveCount);
+      Write(ini, kBestName, levelIndex, kBestName.fallback);
     }
-    ini.KeepWritesOnlyIf(LevelKey(levelIndex), kNoRecord, [moveCount](std::int32_t stored) { return moveCount < stored; });
+    ini.KeepWritesOnlyIf(kBestMoves.Name(levelIndex), kBestMoves.fallback,
+                         [moveCount](std::int32_t stored) { return moveCount < stored; });
   });
 }
 
@@ -46,8 +41,8 @@ void ShowRanking(const FileLocation& settingsFile, RankingView& view) {
 void ResetRanking(const FileLocation& settingsFile, RankingView& view) {
   if (!view.AskYesNo(kResetQuestion)) return;
   WithScrambledFile(settingsFile, [&](IniFile& ini) {
-    for (std::int32_t index = 0; index < kStoredLevels; ++index) ini.WriteString(kSection, NameKey(index), kNoName);
-    for (std::int32_t index = 0; index < kStoredLevels; ++index) ini.WriteInteger(kSection, LevelKey(index), kNoRecord);
+    for (int index = 0; index < keys::kBestScoreIndexes; ++index) Write(ini, kBestName, index, kBestName.fallback);
+    for (int index = 0; index < keys::kBestScoreIndexes; ++index) Write(ini, kBestMoves, index, kBestMoves.fallback);
     FillRows(ini, view);
   });
 }

@@ -10,9 +10,8 @@
 
 namespace vaxtorin {
 
-inline constexpr const char* kNoName = "名無しさん";
-inline constexpr std::int32_t kNoRecord = 1000;
-inline constexpr int kRankingRows = 7;
+// The ranking window shows one row per level.
+inline constexpr int kRankingRows = kLevelCount;
 inline constexpr const char* kNamePrompt = "最高手数です！名前を入力してください";
 inline constexpr const char* kResetQuestion = "ランキングがクリアされます。\r\nよろしいですか？";
 

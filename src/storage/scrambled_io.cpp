@@ -15,10 +15,7 @@ namespace {
 
 constexpr std::size_t kBlockBytes = 1 << 18;
 
-}  // namespace
-
-OpenedFile OpenForReading(FileSystem& fs, const std::string& path) {
-  FileHandle handle(fs, fs.Open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+OpenedFile Opened(FileSystem& fs, FileHandle handle, const std::string& path) {
   if (!handle) {
     if (errno == ENOENT || errno == ENOTDIR) return {};
     throw StorageError(kCannotOpenFile, path);
@@ -29,7 +26,19 @@ OpenedFile OpenForReading(FileSystem& fs, const std::string& path) {
   return {.kind = OpenedFile::Kind::Regular,
           .handle = std::move(handle),
           .size = static_cast<std::uint64_t>(std::max<off_t>(info.st_size, 0)),
-          .mode = info.st_mode & 07777};
+          .mode = info.st_mode & 07777,
+          .device = info.st_dev,
+          .inode = info.st_ino};
+}
+
+}  // namespace
+
+OpenedFile OpenForReading(FileSystem& fs, const std::string& path) {
+  return Opened(fs, FileHandle(fs, fs.Open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC)), path);
+}
+
+OpenedFile OpenForReadingAt(FileSystem& fs, int folder, const std::string& name, const std::string& path, int flags) {
+  return Opened(fs, FileHandle(fs, fs.OpenAt(folder, name, O_RDONLY | O_NONBLOCK | O_CLOEXEC | flags)), path);
 }
 
 // A block no larger than the file: a settings file of a few hundred bytes needs no 256 KiB.
@@ -59,8 +68,7 @@ std::string_view ScrambledReader::NextBlock() {
 ScrambledWriter::ScrambledWriter(FileSystem& fs, int fd) : fs_(fs), fd_(fd) {}
 
 // The buffer grows with what is written, to a block, and is written out whole.
-void ScrambledWriter::Append(std::string_view plain) {
-  if (!plain.empty()) last_ = static_cast<unsigned char>(plain.back());
+void ScrambledWriter::Put(std::string_view plain) {
   while (!plain.empty() && !failed_) {
     if (buffer_.size() == used_) buffer_.resize(std::min(std::max(used_ + plain.size(), 2 * used_), kBlockBytes));
     const std::size_t take = std::min(plain.size(), buffer_.size() - used_);

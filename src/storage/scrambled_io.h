@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "storage/byte_stream.h"
 #include "storage/file_system.h"
 
 namespace vaxtorin {
@@ -21,21 +22,26 @@ struct OpenedFile {
   std::optional<FileHandle> handle;  // with Regular
   std::uint64_t size = 0;            // as fstat saw it when the file was opened
   mode_t mode = 0;                   // its permission bits
+  dev_t device = 0;                  // which file it is
+  ino_t inode = 0;
 };
 
-// Opens `path` for reading, following links, without waiting on a FIFO. A missing path is None;
-// any other failure raises "ファイル <path> は開けません".
+// Opens `path` for reading, the kernel following any link on the way, without waiting on a FIFO. A
+// missing path is None; any other failure raises "ファイル <path> は開けません".
 OpenedFile OpenForReading(FileSystem& fs, const std::string& path);
+// The same for `name` in an open folder; `flags` may add O_NOFOLLOW. `path` names it in the error.
+OpenedFile OpenForReadingAt(FileSystem& fs, int folder, const std::string& name, const std::string& path, int flags = 0);
 
 // Reads a file's plain text, decoding each block as it comes in. It reads no further than the size
 // the file had when it was opened: a file that keeps growing, or never ends (a /proc file reports
 // no size), is read only that far.
-class ScrambledReader {
+class ScrambledReader final : public ByteSource {
  public:
   ScrambledReader(FileSystem& fs, const OpenedFile& file);
   // The next block of plain text; empty at the end, or after a read error.
-  std::string_view NextBlock();
-  bool failed() const { return failed_; }
+  std::string_view NextBlock() override;
+  bool failed() const override { return failed_; }
+  void Rewind() override { offset_ = 0; }
 
  private:
   FileSystem& fs_;
@@ -47,14 +53,14 @@ class ScrambledReader {
 };
 
 // Writes plain text to a descriptor, scrambling it on the way.
-class ScrambledWriter {
+class ScrambledWriter final : public ByteSink {
  public:
   ScrambledWriter(FileSystem& fs, int fd);
-  void Append(std::string_view plain);
-  // The last plain byte appended so far, or -1 before the first.
-  int lastByte() const { return last_; }
   // Writes what is buffered; false when any write failed.
   bool Finish();
+
+ protected:
+  void Put(std::string_view plain) override;
 
  private:
   bool WriteBuffer();
@@ -63,7 +69,6 @@ class ScrambledWriter {
   int fd_;
   std::vector<char> buffer_;
   std::size_t used_ = 0;
-  int last_ = -1;
   bool failed_ = false;
 };
 

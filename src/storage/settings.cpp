@@ -3,36 +3,34 @@
 
 #include <tuple>
 
-#include "storage/access_bracket.h"
+#include "storage/file_keys.h"
+#include "storage/with_scrambled_file.h"
 
 namespace vaxtorin {
 namespace {
 
-// One key: its name, the member it fills, the integer it reads as when missing or malformed, and
-// how the stored integer becomes the value and back. Booleans are integers on disk: 1 and 0
-// written, any integer but 0 read as true.
-template <typename T>
-struct Key {
-  const char* name;
+// One option: its key, the member it fills, and how the key's value becomes the member's and back.
+template <typename Stored, typename T>
+struct Option {
+  Key<Stored> key;
   T Settings::*member;
-  std::int32_t fallback;
-  T (*fromStored)(std::int32_t);
-  std::int32_t (*toStored)(T);
+  T (*fromStored)(Stored);
+  Stored (*toStored)(T);
 };
 
-constexpr bool BoolFromStored(std::int32_t stored) { return stored != 0; }
-constexpr std::int32_t BoolToStored(bool value) { return value ? 1 : 0; }
+constexpr bool Same(bool value) { return value; }
 
-constexpr std::tuple kKeys{
-    Key<bool>{"Alpha", &Settings::alpha, 0, BoolFromStored, BoolToStored},
+constexpr std::tuple kOptions{
+    Option<bool, bool>{keys::kAlpha, &Settings::alpha, Same, Same},
     // The low eight bits: 300 is 44, -1 is 255.
-    Key<std::uint8_t>{"AlphaBlend", &Settings::alphaBlend, 255,
-                      [](std::int32_t stored) { return static_cast<std::uint8_t>(stored & 0xFF); },
-                      [](std::uint8_t value) { return std::int32_t{value}; }},
-    Key<bool>{"joshi", &Settings::joshi, 0, BoolFromStored, BoolToStored},
+    Option<std::int32_t, std::uint8_t>{keys::kAlphaBlend, &Settings::alphaBlend,
+                                       [](std::int32_t stored) { return static_cast<std::uint8_t>(stored & 0xFF); },
+                                       [](std::uint8_t value) { return std::int32_t{value}; }},
+    Option<bool, bool>{keys::kBossMode, &Settings::joshi, Same, Same},
     // 0 is the left, 1 the centre, any other code the right.
-    Key<int>{"Status", &Settings::status, 0, [](std::int32_t stored) { return stored == 0 || stored == 1 ? stored : 2; },
-             [](int value) { return std::int32_t{value}; }},
+    Option<std::int32_t, int>{keys::kStatus, &Settings::status,
+                              [](std::int32_t stored) { return stored == 0 || stored == 1 ? stored : 2; },
+                              [](int value) { return std::int32_t{value}; }},
 };
 
 }  // namespace
@@ -40,17 +38,16 @@ constexpr std::tuple kKeys{
 Settings LoadSettings(const FileLocation& settingsFile) {
   Settings settings;
   WithScrambledFile(settingsFile, [&](IniFile& ini) {
-    std::apply([&](const auto&... key) {
-      ((settings.*key.member = key.fromStored(ini.ReadInteger(kSection, key.name, key.fallback))), ...);
-    }, kKeys);
+    std::apply([&](const auto&... option) { ((settings.*option.member = option.fromStored(Read(ini, option.key))), ...); },
+               kOptions);
   });
   return settings;
 }
 
 void SaveSettings(const FileLocation& settingsFile, const Settings& settings) {
   WithScrambledFile(settingsFile, [&](IniFile& ini) {
-    std::apply([&](const auto&... key) { (ini.WriteInteger(kSection, key.name, key.toStored(settings.*key.member)), ...); },
-               kKeys);
+    std::apply([&](const auto&... option) { (Write(ini, option.key, option.toStored(settings.*option.member)), ...); },
+               kOptions);
   });
 }
 

@@ -9,6 +9,13 @@ namespace vaxtorin {
 inline constexpr const char* kCannotCreateFile = "ファイル %s を作成できません";
 inline constexpr const char* kCannotOpenFile = "ファイル %s は開けません";
 inline constexpr const char* kCannotWriteFile = "%s に書き込めません";
+// The player's other copy of the game held the write lock past the wait.
+inline constexpr const char* kAnotherCopyIsWriting = "別の Vaxtorin が使用中のため、%s に書き込めません";
+// What stood at the path when the write began is no longer there: nothing was written.
+inline constexpr const char* kChangedWhileWriting = "%s が書き込みの途中でほかのプログラムに置き換えられたため、書き込みませんでした";
+// A data folder that is not the player's own.
+inline constexpr const char* kNotYourFolder =
+    "フォルダー %s はあなた専用ではない（ほかのユーザーのものか、ほかのユーザーも書き込める）ため、書き込みません";
 
 class StorageError : public std::runtime_error {
  public:

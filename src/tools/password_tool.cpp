@@ -4,7 +4,8 @@
 //   vaxtorin-password --default  puts the default password back
 //
 // The hash goes to the key "AdminPassword" of the game's settings file: the one beside this program
-// when the player can write its folder, else the one in the player's data folder, as the game finds it.
+// when the player can write its folder (and the game was not installed by a distribution), else the
+// one in the player's data folder, as the game finds it.
 #include <termios.h>
 #include <unistd.h>
 
@@ -39,7 +40,9 @@ bool ReadSecretLine(const char* prompt, std::string& line) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  const vaxtorin::FileLocation settings = vaxtorin::FindDataFolder(vaxtorin::ProgramDir()).settings;
+  // The game's own rule: a distribution's install keeps nothing of the player's beside the program.
+  const vaxtorin::FileLocation settings =
+      vaxtorin::FindDataFolder(VAXTORIN_SYSTEM_LAYOUT ? std::nullopt : vaxtorin::ProgramDir()).settings;
   const std::string option = argc > 1 ? argv[1] : "";
   if (argc > 2 || (argc == 2 && option != "--default")) {
     std::cerr << "使い方: vaxtorin-password [--default]\n";

@@ -16,13 +16,17 @@ using namespace vaxtorin::testing;
 
 namespace {
 
+QByteArray ReadAll(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 struct DialogSeen {
   QString directory;
   QStringList filters;
   bool native = true;
   QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
   QString suffix = "unset";
-  bool confirmsOverwrite = false;
 };
 
 // Answers a file dialog with `name` (typed into it), or cancels it when `name` is empty.
@@ -31,7 +35,7 @@ std::function<void(QWidget*)> FileDialogAnswer(DialogSeen& seen, const QString& 
     auto* dialog = qobject_cast<QFileDialog*>(modal);
     QVERIFY(dialog);
     seen = {dialog->directory().absolutePath(), dialog->nameFilters(), !dialog->testOption(QFileDialog::DontUseNativeDialog),
-            dialog->acceptMode(), dialog->defaultSuffix(), !dialog->testOption(QFileDialog::DontConfirmOverwrite)};
+            dialog->acceptMode(), dialog->defaultSuffix()};
     if (name.isEmpty()) {
       dialog->reject();
     } else {
@@ -74,26 +78,33 @@ class BoardFilesTest : public QObject {
     QVERIFY(!save.native);
     QCOMPARE(save.mode, QFileDialog::AcceptSave);
     QCOMPARE(save.suffix, QString());
-    QVERIFY(save.confirmsOverwrite);
     QVERIFY(QFile::exists(running_.FilePath("game.vxt")));
     QVERIFY(!QFile::exists(running_.FilePath("game")));
+    const QByteArray first = ReadAll(running_.FilePath("game.vxt"));
 
-    // "game" again: no file of that literal name exists, so no overwrite question; game.vxt is replaced.
+    // "game" again: the file it names is game.vxt, which exists, so the dialog asks first. No keeps
+    // it, and the dialog stays open until it is cancelled; Yes replaces it.
     QTest::mouseClick(running_.cellPanel(13), Qt::LeftButton);
-    {
+    for (const QMessageBox::StandardButton reply : {QMessageBox::No, QMessageBox::Yes}) {
       DialogSeen again;
-      QStringList overwriteQuestions;
-      // A question, if one came, is recorded and refused; then the dialog it left open is closed.
+      QString question;
+      QMessageBox::StandardButton defaultReply = QMessageBox::NoButton;
       ModalAnswer answer({FileDialogAnswer(again, QStringLiteral("game")),
-                          [&overwriteQuestions](QWidget* modal) {
-                            overwriteQuestions << static_cast<QMessageBox*>(modal)->text();
-                            modal->close();
+                          [&](QWidget* modal) {
+                            auto* box = qobject_cast<QMessageBox*>(modal);
+                            QVERIFY(box);
+                            question = box->text();
+                            defaultReply = box->standardButton(box->defaultButton());
+                            box->button(reply)->click();
                           },
-                          [](QWidget* modal) { modal->close(); }});
+                          [](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); }});
       running_.menuItem("Save")->trigger();
-      QCOMPARE(answer.answered(), 1);
-      QCOMPARE(overwriteQuestions, QStringList());
+      QVERIFY(question.startsWith(QStringLiteral("game.vxt")));
+      QCOMPARE(defaultReply, QMessageBox::No);
+      QCOMPARE(answer.answered(), reply == QMessageBox::No ? 3 : 2);
+      QCOMPARE(ReadAll(running_.FilePath("game.vxt")) == first, reply == QMessageBox::No);
     }
+    QVERIFY(!QFile::exists(running_.FilePath("game")));
 
     {
       auto yes = AnswerNextBox(QMessageBox::Yes);
@@ -114,6 +125,25 @@ class BoardFilesTest : public QObject {
     expected = Pressed(expected, 13);
     QCOMPARE(running_.state().board, expected);
     QCOMPARE(window()->focusWidget(), window());  // the keys of the game go to the window
+  }
+
+  void theOpenDialogTakesOnlyAFileThatExists() {
+    DialogSeen seen;
+    QString warning;
+    ModalAnswer answer({FileDialogAnswer(seen, running_.FilePath("missing.vxt")),
+                        [&warning](QWidget* modal) {
+                          auto* box = qobject_cast<QMessageBox*>(modal);
+                          QVERIFY(box);
+                          warning = box->text();
+                          box->accept();
+                        },
+                        [](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); }});
+    QTest::mouseClick(running_.continueButton(), Qt::LeftButton);
+    QCOMPARE(answer.answered(), 3);  // the dialog, its warning, and the dialog again, cancelled
+    QVERIFY(warning.startsWith(QStringLiteral("missing.vxt")));
+    QVERIFY(running_.newPanel()->isVisible());
+    QCOMPARE(running_.moveLabel()->text(), QString());
+    QVERIFY(!QFile::exists(running_.FilePath("missing.vxt")));
   }
 
   void cancellingTheContinueDialogKeepsTheStartPanel() {

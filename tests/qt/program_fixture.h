@@ -92,7 +92,9 @@ class RunningProgram {
       folder_ = folder;
     }
     const std::string dir = folder_.toStdString() + "/";
-    program_ = std::make_unique<Program>(DataFolder{dir, FileLocation(dir + "Settings.ini")},
+    FileLocation settings(dir + "Settings.ini");
+    settings.lockPlaces = {{dir, false}};
+    program_ = std::make_unique<Program>(DataFolder{dir, settings},
                                          ProgramServices{.repaintTimer = repaintTimer_,
                                                          .trayClickTimer = trayClickTimer_,
                                                          .doubleClickMs = kDoubleClickMs,

@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "storage/access_bracket.h"
+#include "storage/with_scrambled_file.h"
 #include "storage/storage_fixture.h"
 
 namespace vaxtorin {
@@ -60,14 +60,14 @@ TEST_F(AdminPasswordTest, ADamagedStoreOpensForNoPassword) {
   for (const std::string& damaged :
        {std::string("quorbetz"), std::string(kDefaultAdminPasswordHash).substr(0, 40), std::string(200, '$'),
         std::string(kDefaultAdminPasswordHash) + "x"}) {
-    WithScrambledFile(settings(), [&](IniFile& ini) { ini.WriteString(kSection, kAdminPasswordKey, damaged); });
+    WithScrambledFile(settings(), [&](IniFile& ini) { Write(ini, keys::kAdminPassword, damaged); });
     EXPECT_FALSE(Opens("quorbetz")) << damaged;
     EXPECT_FALSE(Opens(damaged)) << damaged;
   }
 }
 
 TEST_F(AdminPasswordTest, TheToolSetsThePasswordAskedTwiceAndPutsTheDefaultBack) {
-  WithScrambledFile(settings(), [&](IniFile& ini) { ini.WriteString(kSection, kAdminPasswordKey, "damaged"); });
+  WithScrambledFile(settings(), [&](IniFile& ini) { Write(ini, keys::kAdminPassword, std::string("damaged")); });
   EXPECT_EQ(RunTool("", "one\ntwo\n"), 1);  // the two do not match: nothing changes
   EXPECT_FALSE(Opens("one"));
   EXPECT_EQ(RunTool("", "\n\n"), 1);  // empty
@@ -157,6 +157,17 @@ TEST_F(AdminPasswordTest, TheToolStoresWhereTheGameReadsUnderEachRuleOfTheDataFo
   }
   // A path that long is too long for the fixture to walk; rm works through descriptors.
   EXPECT_EQ(std::system(("rm -rf '" + Path("deep") + "'").c_str()), 0);
+}
+
+TEST_F(AdminPasswordTest, ADistributionsToolWritesNothingBesideItselfWhoeverRunsIt) {
+  // Installed as a distribution installs it, in a folder that whoever runs the test can write (root
+  // can write /usr/games).
+  std::filesystem::create_directory(Path("games"));
+  std::filesystem::copy_file(VAXTORIN_SYSTEM_LAYOUT_PASSWORD_TOOL, Path("games/vaxtorin-password"));
+  const std::string command = "env -i HOME='" + Path("home") + "' '" + Path("games/vaxtorin-password") + "' --default 2>/dev/null";
+  EXPECT_EQ(std::system(command.c_str()), 0);
+  EXPECT_EQ(FolderNames(Path("games")), std::vector<std::string>{"vaxtorin-password"});
+  EXPECT_NE(ReadPlain(Path("home/.local/share/vaxtorin/Settings.ini")).find("AdminPassword="), std::string::npos);
 }
 
 }  // namespace

@@ -6,10 +6,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
 #include <map>
 
 #include "fakes.h"
-#include "storage/access_bracket.h"
+#include "storage/with_scrambled_file.h"
 #include "storage/ranking.h"
 #include "storage/settings.h"
 #include "storage/storage_fixture.h"
@@ -27,8 +28,10 @@ EnvironmentReader Environment(std::map<std::string, std::string> values) {
 }
 
 std::string Describe(const DataFolder& folder) {
-  return folder.dir + " | " + folder.settings.path + " | fallback " + folder.settings.fallback + " | makes folder " +
-         (folder.settings.makeFolder ? "yes" : "no");
+  std::string places;
+  for (const LockPlace& place : folder.settings.lockPlaces) places += " " + place.folder + (place.make ? " (made)" : "");
+  return folder.dir + " | " + folder.settings.path + " | fallback " + folder.settings.fallback + " | private folder " +
+         (folder.settings.privateFolder ? "yes" : "no") + " | lock in" + places;
 }
 
 TEST(ProgramDir, IsTheFolderOfTheRunningExecutableWhateverTheWorkingFolder) {
@@ -50,9 +53,19 @@ TEST_F(DataFolderTest, TheProgramFolderWhenThePlayerCanWriteItElseTheXdgDataFold
   std::filesystem::create_directory(mine);
   std::filesystem::create_directory(system);
   ::chmod(system.c_str(), 0555);
-  const FileLocation besideMine(mine + "Settings.ini");
-  const auto xdg = [&](const std::string& dir, const std::string& fallback) {
-    return DataFolder{dir, FileLocation(dir + "Settings.ini", fallback, true)};
+  const auto beside = [&](const std::string& runtime, const std::string& data) {
+    FileLocation settings(mine + "Settings.ini");
+    if (!runtime.empty()) settings.lockPlaces.push_back({runtime, false});
+    settings.lockPlaces.push_back({mine, false});
+    settings.lockPlaces.push_back({data, true});
+    return DataFolder{mine, settings};
+  };
+  // The player's lock: in the runtime folder when there is one, else in the data folder.
+  const auto xdg = [&](const std::string& dir, const std::string& fallback, const std::string& runtime = "") {
+    FileLocation settings(dir + "Settings.ini", fallback, true);
+    if (!runtime.empty()) settings.lockPlaces.push_back({runtime, false});
+    settings.lockPlaces.push_back({dir, true});
+    return DataFolder{dir, settings};
   };
   struct Case {
     const char* name;
@@ -61,8 +74,15 @@ TEST_F(DataFolderTest, TheProgramFolderWhenThePlayerCanWriteItElseTheXdgDataFold
     DataFolder expected;
   };
   const Case cases[] = {
-      {"a folder the player can write", mine, {{"XDG_DATA_HOME", "/data"}, {"HOME", "/home/p"}}, {mine, besideMine}},
+      {"a folder the player can write", mine, {{"XDG_DATA_HOME", "/data"}, {"HOME", "/home/p"}},
+       beside("", "/data/vaxtorin/")},
+      {"a folder the player can write, with a runtime folder", mine,
+       {{"XDG_RUNTIME_DIR", "/run/user/7"}, {"HOME", "/home/p"}}, beside("/run/user/7", "/home/p/.local/share/vaxtorin/")},
       {"read-only, XDG_DATA_HOME set", system, {{"XDG_DATA_HOME", "/data"}, {"HOME", "/home/p"}},
+       xdg("/data/vaxtorin/", system + "Settings.ini")},
+      {"read-only, with a runtime folder", system, {{"XDG_RUNTIME_DIR", "/run/user/7"}, {"XDG_DATA_HOME", "/data"}},
+       xdg("/data/vaxtorin/", system + "Settings.ini", "/run/user/7")},
+      {"read-only, a relative runtime folder", system, {{"XDG_RUNTIME_DIR", "run"}, {"XDG_DATA_HOME", "/data"}},
        xdg("/data/vaxtorin/", system + "Settings.ini")},
       {"read-only, XDG_DATA_HOME unset", system, {{"HOME", "/home/p"}},
        xdg("/home/p/.local/share/vaxtorin/", system + "Settings.ini")},
@@ -129,6 +149,117 @@ TEST_F(DataFolderTest, SettingsBesideAReadOnlyProgramAreReadUntilTheFirstWriteCo
               if (ranking.moves[0] != "8手") throw StorageError("read beside the program: " + ranking.moves[0]);
             }),
             "");
+}
+
+TEST_F(DataFolderTest, AFallbackThePlayerCannotOpenCountsAsAbsent) {
+  const std::string program = Path("system/");
+  std::filesystem::create_directory(program);
+  const auto environment = Environment({{"XDG_DATA_HOME", Path("data")}});
+  struct Row {
+    const char* name;
+    std::function<void(const std::string&)> make;
+  };
+  const Row rows[] = {
+      {"a file only its owner may read, as an administrator with umask 077 leaves it",
+       [](const std::string& at) {
+         WritePlain(at, "[Vaxtorin]\r\nAlphaBlend=120\r\n");
+         ::chmod(at.c_str(), 0000);
+       }},
+      {"a link to the terminal", [](const std::string& at) { ASSERT_EQ(::symlink("/dev/tty", at.c_str()), 0); }},
+      {"a link to a folder of no one's", [](const std::string& at) { ASSERT_EQ(::symlink("/nonexistent/x", at.c_str()), 0); }},
+  };
+  for (const Row& row : rows) {
+    ::chmod(program.c_str(), 0755);
+    std::filesystem::remove(program + "Settings.ini");
+    row.make(program + "Settings.ini");
+    ::chmod(program.c_str(), 0555);
+    std::filesystem::remove_all(Path("data"));
+    EXPECT_EQ(ErrorWithoutRootRights([&] {
+                const DataFolder folder = FindDataFolder(program, environment);
+                if (LoadSettings(folder.settings) != Settings{}) throw StorageError("not the defaults");
+                SaveSettings(folder.settings, Settings{.status = 1});
+              }),
+              "")
+        << row.name;
+    EXPECT_EQ(ReadPlain(Path("data/vaxtorin/Settings.ini")), "[Vaxtorin]\r\nAlpha=0\r\nAlphaBlend=255\r\njoshi=0\r\nStatus=1\r\n")
+        << row.name;
+  }
+}
+
+TEST_F(DataFolderTest, ADataFolderThatIsNotThePlayersOwnIsNeverUsed) {
+  const std::string stored = "[Vaxtorin]\r\nAlphaBlend=120\r\n";
+  struct Row {
+    const char* name;
+    std::function<bool()> plant;  // false: cannot be had here
+    std::string error;            // what a write says; empty: it works
+    std::string data;             // where the settings are, when they are read and written
+  };
+  const std::string own = Path("own");
+  const Row rows[] = {
+      {"a folder everyone may write",
+       [&] {
+         std::filesystem::create_directories(Path("share/vaxtorin"));
+         WritePlain(Path("share/vaxtorin/Settings.ini"), stored);
+         ::chmod(Path("share/vaxtorin").c_str(), 0777);
+         return true;
+       },
+       "フォルダー " + Path("share/vaxtorin") + " はあなた専用ではない（ほかのユーザーのものか、ほかのユーザーも書き込める）ため、書き込みません",
+       ""},
+      {"another account's link to its own folder",
+       [&] {
+         if (::geteuid() != 0) return false;
+         std::filesystem::create_directories(Path("share"));
+         std::filesystem::create_directories(Path("theirs"));
+         WritePlain(Path("theirs/Settings.ini"), stored);
+         ::chmod(Path("theirs").c_str(), 0700);
+         return ::symlink(Path("theirs").c_str(), Path("share/vaxtorin").c_str()) == 0 &&
+                ::chown(Path("theirs").c_str(), 4242, 4242) == 0 && ::lchown(Path("share/vaxtorin").c_str(), 4242, 4242) == 0;
+       },
+       "フォルダー " + Path("share/vaxtorin") + " はあなた専用ではない（ほかのユーザーのものか、ほかのユーザーも書き込める）ため、書き込みません",
+       ""},
+      {"the player's own link to a folder of the player's",
+       [&] {
+         std::filesystem::create_directories(Path("share"));
+         std::filesystem::create_directories(own);
+         ::chmod(own.c_str(), 0700);
+         WritePlain(own + "/Settings.ini", stored);
+         return ::symlink(own.c_str(), Path("share/vaxtorin").c_str()) == 0;
+       },
+       "", own + "/Settings.ini"},
+      {"a parent the player cannot search",
+       [&] {
+         std::filesystem::create_directories(Path("share/vaxtorin"));
+         WritePlain(Path("share/vaxtorin/Settings.ini"), stored);
+         ::chmod(Path("share").c_str(), 0);
+         return true;
+       },
+       Path("share/vaxtorin/Settings.ini") + " に書き込めません", ""},
+  };
+  for (const Row& row : rows) {
+    RemoveFolder(Path("share"));
+    RemoveFolder(Path("theirs"));
+    RemoveFolder(own);
+    if (!row.plant()) {
+      std::printf("[ SKIPPED ] %s: needs root\n", row.name);
+      continue;
+    }
+    const DataFolder folder = FindDataFolder(std::nullopt, Environment({{"XDG_DATA_HOME", Path("share")}}));
+    EXPECT_EQ(ErrorWithoutRootRights([&] {
+                if (LoadSettings(folder.settings).alphaBlend != (row.data.empty() ? 255 : 120)) throw StorageError("read");
+              }),
+              "")
+        << row.name;
+    EXPECT_EQ(ErrorWithoutRootRights([&] { SaveSettings(folder.settings, Settings{.status = 1}); }), row.error) << row.name;
+    ::chmod(Path("share").c_str(), 0755);
+    for (const std::string& planted : {Path("share/vaxtorin/Settings.ini"), Path("theirs/Settings.ini")}) {
+      if (Exists(planted) && (row.data.empty() || !std::filesystem::equivalent(planted, row.data))) {
+        EXPECT_EQ(ReadPlain(planted), stored) << row.name << ": " << planted;
+      }
+    }
+    if (!row.data.empty()) {
+      EXPECT_NE(ReadPlain(row.data).find("Status=1"), std::string::npos) << row.name;
+    }
+  }
 }
 
 }  // namespace

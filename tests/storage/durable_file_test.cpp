@@ -1,32 +1,44 @@
 // Files that are never lost: every failed system call, killed writers, two writers at once,
-// read-only folders, links, and what stands at a file's path.
+// read-only folders and files, links, file systems without unnamed files or modes, and what stands
+// at a file's path.
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <functional>
 #include <set>
 
-#include <sys/file.h>
-
 #include "faulty_file_system.h"
-#include "storage/access_bracket.h"
 #include "storage/atomic_file.h"
 #include "storage/board_file.h"
+#include "storage/player_lock.h"
 #include "storage/settings.h"
 #include "storage/storage_fixture.h"
+#include "storage/with_scrambled_file.h"
 
 namespace vaxtorin {
 namespace {
 
 using namespace vaxtorin::testing;
+using Kind = FaultyFileSystem::Kind;
 
 constexpr auto kOwnerOnly = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
 
+// The three ways a new version reaches its place: unnamed and linked by its descriptor; unnamed and
+// copied to a named file where the descriptor cannot be linked; named from the start.
+const std::pair<const char*, Kind> kKinds[] = {
+    {"unnamed", Kind{}},
+    {"unnamed, copied", Kind{.linkByDescriptor = false}},
+    {"named", Kind{.unnamedFiles = false}},
+};
+
 class DurableFileTest : public StorageTest {
  protected:
-  std::string file() const { return Path("s.ini"); }
+  std::string path() const { return Path("s.ini"); }
+  FileLocation file() const { return Located(path()); }
 };
 
 // One bracket, run with each system call failing in turn.
@@ -67,56 +79,60 @@ TEST_F(DurableFileTest, EveryFailedCallLeavesTheOldOrTheNewVersionAndTheErrorTex
       {"a new file", std::nullopt, {"[Vaxtorin]\r\nLevel0=1\r\n", "(none)"},
        [](IniFile& ini) { ini.WriteInteger(kSection, "Level0", 1); }},
   };
-  const std::set<std::string> errors = {file() + " に書き込めません", "ファイル " + file() + " を作成できません",
-                                        "ファイル " + file() + " は開けません"};
+  const std::set<std::string> errors = {path() + " に書き込めません", "ファイル " + path() + " を作成できません",
+                                        "ファイル " + path() + " は開けません"};
   const std::pair<FaultyFileSystem::Fault, int> faults[] = {{FaultyFileSystem::Fault::Error, EIO},
                                                             {FaultyFileSystem::Fault::Error, ENOSPC},
                                                             {FaultyFileSystem::Fault::Error, EACCES},
                                                             {FaultyFileSystem::Fault::ShortWrite, 0}};
   int runs = 0;
-  for (const Scenario& s : scenarios) {
-    for (const auto& [fault, error] : faults) {
-      for (int failAt = 1;; ++failAt) {
-        std::filesystem::remove(file());
-        if (s.before) WritePlain(file(), *s.before);
-        level = 0;
-        name.clear();
-        FaultyFileSystem fs(failAt, fault, error);
-        std::string raised;
-        try {
-          WithScrambledFile(file(), s.block, {}, fs);
-        } catch (const StorageError& e) {
-          raised = e.what();
-        }
-        const std::string where = std::string(s.name) + ", call " + std::to_string(failAt) + " (" + fs.hit() +
-                                  ", errno " + std::to_string(error) + ")";
-        ++runs;
-        const std::string onDisk = Exists(file()) ? ReadPlain(file()) : "(none)";
-        if (raised.empty()) {
-          EXPECT_EQ(onDisk, s.afterwards.front()) << where;
-          if (std::string(s.name) == "read") {
-            EXPECT_EQ(std::pair(level, name), std::pair(5, std::string("Ann"))) << where;
+  for (const auto& [kindName, kind] : kKinds) {
+    for (const Scenario& s : scenarios) {
+      for (const auto& [fault, error] : faults) {
+        for (int failAt = 1;; ++failAt) {
+          std::filesystem::remove(path());
+          if (s.before) WritePlain(path(), *s.before);
+          level = 0;
+          name.clear();
+          FaultyFileSystem fs(failAt, fault, error, kind);
+          std::string raised;
+          try {
+            WithScrambledFile(file(), s.block, {}, fs);
+          } catch (const StorageError& e) {
+            raised = e.what();
           }
-        } else {
-          EXPECT_TRUE(errors.contains(raised)) << where << ": " << raised;
-          EXPECT_NE(std::find(s.afterwards.begin(), s.afterwards.end(), onDisk), s.afterwards.end()) << where;
+          const std::string where = std::string(kindName) + ", " + s.name + ", call " + std::to_string(failAt) + " (" +
+                                    fs.hit() + ", errno " + std::to_string(error) + ")";
+          ++runs;
+          const std::string onDisk = Exists(path()) ? ReadPlain(path()) : "(none)";
+          if (raised.empty()) {
+            EXPECT_EQ(onDisk, s.afterwards.front()) << where;
+            if (std::string(s.name) == "read") {
+              EXPECT_EQ(std::pair(level, name), std::pair(5, std::string("Ann"))) << where;
+            }
+          } else {
+            EXPECT_TRUE(errors.contains(raised)) << where << ": " << raised;
+            EXPECT_NE(std::find(s.afterwards.begin(), s.afterwards.end(), onDisk), s.afterwards.end()) << where;
+          }
+          // A temporary file is left only when its own removal failed, private to the player; the
+          // next write on a file system without unnamed files removes it.
+          std::vector<std::string> names = FolderNames(dir_);
+          if (fs.hit().starts_with("unlink .vaxtorin-")) {
+            ASSERT_EQ(names.front(), fs.hit().substr(7)) << where;
+            EXPECT_TRUE(IsTemporaryName(names.front())) << where;
+            EXPECT_EQ(std::filesystem::status(Path(names.front())).permissions(), kOwnerOnly) << where;
+            names.erase(names.begin());
+          }
+          EXPECT_TRUE(names.empty() || names == std::vector<std::string>{"s.ini"}) << where;
+          FaultyFileSystem named(0, FaultyFileSystem::Fault::Error, 0, Kind{.unnamedFiles = false});
+          WithScrambledFile(file(), [](IniFile& ini) { ini.WriteInteger(kSection, "After", 1); }, {}, named);
+          EXPECT_EQ(FolderNames(dir_), std::vector<std::string>{"s.ini"}) << where;
+          if (!fs.passedTheChosenCall()) break;  // the run made every call it makes
         }
-        // A temporary file is left only when its own removal failed, private to the player; the next
-        // write removes it.
-        std::vector<std::string> names = FolderNames(dir_);
-        if (fs.hit().starts_with("unlink " + dir_ + "/.vaxtorin-")) {
-          ASSERT_EQ(names.front(), fs.hit().substr(fs.hit().rfind('/') + 1)) << where;
-          EXPECT_EQ(std::filesystem::status(Path(names.front())).permissions(), kOwnerOnly) << where;
-          names.erase(names.begin());
-        }
-        EXPECT_TRUE(names.empty() || names == std::vector<std::string>{"s.ini"}) << where;
-        WithScrambledFile(file(), [](IniFile& ini) { ini.WriteInteger(kSection, "After", 1); });
-        EXPECT_EQ(FolderNames(dir_), std::vector<std::string>{"s.ini"}) << where;
-        if (!fs.passedTheChosenCall()) break;  // the run made every call it makes
       }
     }
   }
-  EXPECT_GT(runs, 100);
+  EXPECT_GT(runs, 300);
 }
 
 // The plain text of the crash test's file when its writer got to `generation`.
@@ -126,32 +142,47 @@ std::string Generation(const std::string& junk, long generation) {
 
 TEST_F(DurableFileTest, AWriterKilledAtAnyMomentLeavesAWholeVersion) {
   const std::string junk = "Junk=" + std::string(4 << 20, 'j') + "\r\n";
-  WritePlain(file(), Generation(junk, 0));
-  for (int delayMs : {0, 2, 5, 9, 14, 23, 37, 61}) {
-    const pid_t child = ::fork();
-    if (child == 0) {
-      try {
-        for (long generation = 1;; ++generation) {
-          WithScrambledFile(file(), [&](IniFile& ini) { ini.WriteInteger(kSection, "Gen", static_cast<std::int32_t>(generation)); });
+  for (const auto& [kindName, kind] : kKinds) {
+    WritePlain(path(), Generation(junk, 0));
+    for (int delayMs : {0, 2, 5, 9, 14, 23, 37, 61}) {
+      const pid_t child = ::fork();
+      if (child == 0) {
+        try {
+          FaultyFileSystem fs(0, FaultyFileSystem::Fault::Error, 0, kind);
+          for (long generation = 1;; ++generation) {
+            WithScrambledFile(
+                file(), [&](IniFile& ini) { ini.WriteInteger(kSection, "Gen", static_cast<std::int32_t>(generation)); }, {}, fs);
+          }
+        } catch (...) {
+          ::_exit(1);
         }
-      } catch (...) {
-        ::_exit(1);
+      }
+      ::usleep(static_cast<useconds_t>(delayMs * 1000));
+      ::kill(child, SIGKILL);
+      int status = 0;
+      ::waitpid(child, &status, 0);
+      const std::string where = std::string(kindName) + ", killed after " + std::to_string(delayMs) + " ms";
+      ASSERT_TRUE(WIFSIGNALED(status)) << where << ": the writer stopped by itself";
+
+      const std::string plain = ReadPlain(path());
+      const auto at = plain.rfind("Gen=");
+      ASSERT_NE(at, std::string::npos) << where;
+      EXPECT_EQ(plain, Generation(junk, std::atol(plain.c_str() + at + 4))) << where;
+      // The next run of its kind reads it and writes over it. A version killed while it was written
+      // is gone then; one killed in the instant between taking its final mode and its place may stay,
+      // whole and of the game's pattern, and is no one's to remove.
+      FaultyFileSystem fs(0, FaultyFileSystem::Fault::Error, 0, kind);
+      WithScrambledFile(file(), [](IniFile& ini) { ini.WriteInteger(kSection, "Gen", 0); }, {}, fs);
+      EXPECT_EQ(ReadPlain(path()), Generation(junk, 0)) << where;
+      for (const std::string& name : FolderNames(dir_)) {
+        if (name == "s.ini") continue;
+        EXPECT_TRUE(IsTemporaryName(name)) << where << ": " << name;
+        const std::string left = ReadPlain(Path(name));
+        EXPECT_EQ(left, Generation(junk, std::atol(left.c_str() + left.rfind("Gen=") + 4))) << where << ": " << name;
+        EXPECT_NE(std::filesystem::status(Path(name)).permissions(), kOwnerOnly) << where << ": " << name;
+        std::filesystem::remove(Path(name));
       }
     }
-    ::usleep(static_cast<useconds_t>(delayMs * 1000));
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself after " << delayMs << " ms";
-
-    const std::string plain = ReadPlain(file());
-    const auto at = plain.rfind("Gen=");
-    ASSERT_NE(at, std::string::npos) << "killed after " << delayMs << " ms";
-    EXPECT_EQ(plain, Generation(junk, std::atol(plain.c_str() + at + 4))) << "killed after " << delayMs << " ms";
-    // The next run reads it and writes over it, leaving no temporary file behind.
-    WithScrambledFile(file(), [](IniFile& ini) { ini.WriteInteger(kSection, "Gen", 0); });
-    EXPECT_EQ(ReadPlain(file()), Generation(junk, 0));
-    EXPECT_EQ(FolderNames(dir_), std::vector<std::string>{"s.ini"});
   }
 }
 
@@ -180,7 +211,7 @@ TEST_F(DurableFileTest, TwoWritersAtOnceKeepEveryKeyOfBoth) {
     ::waitpid(child, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a writer failed";
   }
-  const std::string plain = ReadPlain(file());
+  const std::string plain = ReadPlain(path());
   for (const char* prefix : {"A", "B"}) {
     for (int i = 0; i < kKeys; ++i) {
       const std::string line = "\r\n" + std::string(prefix) + std::to_string(i) + "=" + std::to_string(i) + "\r\n";
@@ -220,6 +251,22 @@ TEST_F(DurableFileTest, ReadingWritesNothingAndWorksInAReadOnlyFolder) {
   EXPECT_EQ(FolderNames(folder), std::vector<std::string>{"Settings.ini"});
 }
 
+TEST_F(DurableFileTest, AFileThePlayerCannotWriteIsRefusedAsAShellWouldAndKeptAsItIs) {
+  const std::string board = Path("board.vxt");
+  for (const std::string& target : {board, path()}) {
+    WritePlain(target, "[Vaxtorin]\r\nte=1\r\n");
+    ::chmod(target.c_str(), 0444);
+    EXPECT_EQ(ErrorWithoutRootRights([&] {
+                WithScrambledFile(Located(target), [](IniFile& ini) { ini.WriteInteger(kSection, "te", 2); });
+              }),
+              target + " に書き込めません");
+    EXPECT_EQ(ReadPlain(target), "[Vaxtorin]\r\nte=1\r\n") << target;
+    EXPECT_EQ(std::filesystem::status(target).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::group_read | std::filesystem::perms::others_read);
+  }
+  EXPECT_EQ(FolderNames(dir_), (std::vector<std::string>{"board.vxt", "s.ini"}));
+}
+
 TEST_F(DurableFileTest, ALinkIsFollowedAndItsTargetReplacedInItsOwnFolder) {
   std::filesystem::create_directory(Path("data"));
   std::filesystem::create_directory(Path("program"));
@@ -227,7 +274,7 @@ TEST_F(DurableFileTest, ALinkIsFollowedAndItsTargetReplacedInItsOwnFolder) {
   ::chmod(Path("data/Settings.ini").c_str(), 0640);
   ASSERT_EQ(::symlink("../data/Settings.ini", Path("program/Settings.ini").c_str()), 0);
 
-  WithScrambledFile(Path("program/Settings.ini"), [](IniFile& ini) {
+  WithScrambledFile(Located(Path("program/Settings.ini")), [](IniFile& ini) {
     EXPECT_EQ(ini.ReadInteger(kSection, "Level0", 0), 8);
     ini.WriteInteger(kSection, "Level1", 9);
   });
@@ -239,18 +286,84 @@ TEST_F(DurableFileTest, ALinkIsFollowedAndItsTargetReplacedInItsOwnFolder) {
   EXPECT_EQ(FolderNames(Path("program")), std::vector<std::string>{"Settings.ini"});
 }
 
+// A link that another account planted in a shared folder such as /tmp, as the kernel's
+// protected_symlinks rule would see it: refused only where that rule refuses it.
+TEST_F(DurableFileTest, ALinkOfAnotherAccountInASharedStickyFolderIsRefused) {
+  if (::geteuid() != 0) GTEST_SKIP() << "a link of another account needs root to make";
+  constexpr uid_t kOther = 4242;
+  std::filesystem::create_directory(Path("shared"));
+  std::filesystem::create_directory(Path("other"));
+  ::chmod(Path("shared").c_str(), 01777);
+  WritePlain(Path("victim.vxt"), "[Vaxtorin]\r\nte=5\r\n");
+  struct Row {
+    const char* name;
+    const char* folder;
+    uid_t linkOwner;
+    bool followed;
+  };
+  const Row rows[] = {
+      {"another account's, in a sticky shared folder", "shared", kOther, false},
+      {"the player's, in a sticky shared folder", "shared", ::geteuid(), true},
+      {"another account's, in a folder of that account", "other", kOther, true},
+  };
+  for (const Row& row : rows) {
+    const std::string link = Path(std::string(row.folder) + "/board.vxt");
+    std::filesystem::remove(link);
+    ASSERT_EQ(::symlink(Path("victim.vxt").c_str(), link.c_str()), 0);
+    ASSERT_EQ(::lchown(link.c_str(), row.linkOwner, row.linkOwner), 0);
+    if (std::string(row.folder) == "other") ::chown(Path("other").c_str(), kOther, kOther);
+    GameState game;
+    game.moveCount = 9;
+    std::string raised;
+    try {
+      WithScrambledFile(Located(link), [&](IniFile& ini) { WriteBoardFile(ini, game); });
+    } catch (const StorageError& error) {
+      raised = error.what();
+    }
+    EXPECT_EQ(raised, row.followed ? "" : link + " に書き込めません") << row.name;
+    EXPECT_EQ(ReadPlain(Path("victim.vxt")).find("te=9") != std::string::npos, row.followed) << row.name;
+    EXPECT_TRUE(std::filesystem::is_symlink(link)) << row.name;
+    WritePlain(Path("victim.vxt"), "[Vaxtorin]\r\nte=5\r\n");
+  }
+}
+
+TEST_F(DurableFileTest, AFileReplacedWhileTheNewVersionIsWrittenIsLeftAndNothingIsWritten) {
+  struct Row {
+    const char* name;
+    bool before;  // a file at the path when the write began
+  };
+  for (const Row& row : {Row{"a file replaced", true}, Row{"a file made meanwhile", false}}) {
+    std::filesystem::remove(path());
+    if (row.before) WritePlain(path(), "[Vaxtorin]\r\nte=1\r\n");
+    std::string raised;
+    try {
+      ReplaceFile(SystemFileSystem(), path(), {{locks_, false}}, [&](const OpenedFile&, int out) {
+        // Another program puts its own file in the place meanwhile.
+        WritePlain(Path("theirs"), "[Vaxtorin]\r\nte=7\r\n");
+        std::filesystem::rename(Path("theirs"), path());
+        return ::write(out, "new", 3) == 3;
+      });
+    } catch (const StorageError& error) {
+      raised = error.what();
+    }
+    EXPECT_EQ(raised, path() + " が書き込みの途中でほかのプログラムに置き換えられたため、書き込みませんでした") << row.name;
+    EXPECT_EQ(ReadPlain(path()), "[Vaxtorin]\r\nte=7\r\n") << row.name;
+    EXPECT_EQ(FolderNames(dir_), std::vector<std::string>{"s.ini"}) << row.name;
+  }
+}
+
 TEST_F(DurableFileTest, AFolderOrAFifoAtThePathIsNoFileAndIsNeverReplaced) {
   std::filesystem::create_directory(Path("folder.vxt"));
   ASSERT_EQ(::mkfifo(Path("pipe.vxt").c_str(), 0600), 0);
-  for (const std::string& path : {Path("folder.vxt"), Path("pipe.vxt")}) {
+  for (const std::string& at : {Path("folder.vxt"), Path("pipe.vxt")}) {
     int read = 0;
-    WithScrambledFile(path, [&](IniFile& ini) { read = ini.ReadInteger(kSection, "te", -1); });  // no wait on the FIFO
-    EXPECT_EQ(read, -1) << path;
+    WithScrambledFile(Located(at), [&](IniFile& ini) { read = ini.ReadInteger(kSection, "te", -1); });  // no wait on the FIFO
+    EXPECT_EQ(read, -1) << at;
     try {
-      WithScrambledFile(path, [](IniFile& ini) { ini.WriteInteger(kSection, "te", 1); });
-      ADD_FAILURE() << "no error for " << path;
+      WithScrambledFile(Located(at), [](IniFile& ini) { ini.WriteInteger(kSection, "te", 1); });
+      ADD_FAILURE() << "no error for " << at;
     } catch (const StorageError& error) {
-      EXPECT_EQ(std::string(error.what()), path + " に書き込めません");
+      EXPECT_EQ(std::string(error.what()), at + " に書き込めません");
     }
   }
   EXPECT_TRUE(std::filesystem::is_directory(Path("folder.vxt")));
@@ -258,63 +371,149 @@ TEST_F(DurableFileTest, AFolderOrAFifoAtThePathIsNoFileAndIsNeverReplaced) {
   EXPECT_EQ(FolderNames(dir_), (std::vector<std::string>{"folder.vxt", "pipe.vxt"}));
 }
 
-TEST_F(DurableFileTest, ALeftoverTemporaryFileOrALinkInItsPlaceIsRemovedNotFollowed) {
-  WritePlain(Path("victim"), "someone else's");
-  for (const auto& plant : std::vector<std::function<void()>>{
-           [&] { WriteBytes(Path(".vaxtorin-a1B2c3"), "left by a killed run"); },
-           [&] { ASSERT_EQ(::symlink(Path("victim").c_str(), Path(".vaxtorin-a1B2c3").c_str()), 0); }}) {
-    std::filesystem::remove(file());
-    plant();
-    WriteBytes(Path(".vaxtorin-other"), "not one of ours");
-    WithScrambledFile(file(), [](IniFile& ini) { ini.WriteInteger(kSection, "te", 1); });
-    EXPECT_EQ(ReadPlain(file()), "[Vaxtorin]\r\nte=1\r\n");
-    EXPECT_EQ(FolderNames(dir_), (std::vector<std::string>{".vaxtorin-other", "s.ini", "victim"}));
-    EXPECT_EQ(ReadPlain(Path("victim")), "someone else's");
+TEST_F(DurableFileTest, OnlyTheGamesOwnLeftoversAreRemovedAndOnlyWhereItNamesItsNewVersions) {
+  WriteBytes(Path("victim"), "someone else's");
+  struct Plant {
+    const char* name;
+    std::function<void(const std::string&)> make;
+    bool removed;  // by a write that uses named temporary files
+  };
+  const Plant plants[] = {
+      {".vaxtorin-a1B2c3.new", [](const std::string& at) { WriteBytes(at, "left by a killed run"); ::chmod(at.c_str(), 0600); },
+       true},
+      {".vaxtorin-b1B2c3.new", [](const std::string& at) { WriteBytes(at, "the pattern, but 0644"); ::chmod(at.c_str(), 0644); },
+       false},
+      {".vaxtorin-backup", [](const std::string& at) { WriteBytes(at, "the player's"); ::chmod(at.c_str(), 0600); }, false},
+      {".vaxtorin-ab.vxt", [](const std::string& at) { WriteBytes(at, "a saved board"); ::chmod(at.c_str(), 0600); }, false},
+      {".vaxtorin-c1B2c3.new", [&](const std::string& at) { ASSERT_EQ(::symlink(Path("victim").c_str(), at.c_str()), 0); },
+       false},
+      {".vaxtorin-d1B2c3", [](const std::string& at) { WriteBytes(at, "the old pattern"); ::chmod(at.c_str(), 0600); }, false},
+  };
+  // One more of the pattern that a live copy is writing: it holds the file locked.
+  WriteBytes(Path(".vaxtorin-e1B2c3.new"), "being written");
+  ::chmod(Path(".vaxtorin-e1B2c3.new").c_str(), 0600);
+  const int live = ::open(Path(".vaxtorin-e1B2c3.new").c_str(), O_RDONLY);
+  ASSERT_EQ(::flock(live, LOCK_EX), 0);
+
+  for (const auto& [kindName, kind] : kKinds) {
+    for (const Plant& plant : plants) {
+      std::filesystem::remove(Path(plant.name));
+      plant.make(Path(plant.name));
+    }
+    FaultyFileSystem fs(0, FaultyFileSystem::Fault::Error, 0, kind);
+    WithScrambledFile(file(), [](IniFile& ini) { ini.WriteInteger(kSection, "te", 1); }, {}, fs);
+    EXPECT_EQ(ReadPlain(path()), "[Vaxtorin]\r\nte=1\r\n") << kindName;
+    const bool namesItsVersions = !(kind.unnamedFiles && kind.linkByDescriptor);
+    for (const Plant& plant : plants) {
+      EXPECT_EQ(Exists(Path(plant.name)), !(plant.removed && namesItsVersions)) << kindName << ": " << plant.name;
+    }
+    EXPECT_TRUE(Exists(Path(".vaxtorin-e1B2c3.new"))) << kindName;
+    EXPECT_EQ(ReadBytes(Path("victim")), "someone else's") << kindName;
   }
+  ::close(live);
 }
 
-// Records the permission bits of the file behind every write.
-class ModeRecordingFileSystem : public FaultyFileSystem {
+// Records what the file behind every write is: its link count (0 while it has no name) and mode.
+class RecordingFileSystem : public FaultyFileSystem {
  public:
-  ModeRecordingFileSystem() : FaultyFileSystem(0, Fault::Error) {}
+  explicit RecordingFileSystem(Kind kind) : FaultyFileSystem(0, Fault::Error, 0, kind) {}
   ssize_t Write(int fd, const void* data, std::size_t size) override {
     struct stat info {};
     ::fstat(fd, &info);
-    modes.insert(info.st_mode & 07777);
+    seen.insert({static_cast<int>(info.st_nlink), info.st_mode & 07777});
     return FaultyFileSystem::Write(fd, data, size);
   }
-  std::set<mode_t> modes;
+  std::set<std::pair<int, mode_t>> seen;
 };
 
-TEST_F(DurableFileTest, ANewVersionIsPrivateWhileItIsWrittenAndTakesItsFinalModeBeforeItReplacesTheFile) {
-  const mode_t umask = ::umask(027);
+// Runs `step` in a child where /proc is empty, as in some containers: whether it went well, or
+// nothing where such a child cannot be had.
+std::optional<bool> RunWithoutProc(const std::function<void()>& step) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount("none", "/proc", "tmpfs", 0, nullptr) != 0) {
+      ::_exit(77);
+    }
+    try {
+      step();
+    } catch (...) {
+      ::_exit(1);
+    }
+    ::_exit(0);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 77) return std::nullopt;
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST_F(DurableFileTest, ANewVersionIsHiddenWhileItIsWrittenAndTakesItsModeFromTheKernelOrTheFileItReplaces) {
   struct Case {
     const char* name;
     std::optional<mode_t> before;  // the replaced file's mode, or a new file
+    mode_t umask;
     mode_t after;
-    std::function<void(IniFile&)> write;
   };
   const Case cases[] = {
-      {"settings of 0600", 0600, 0600, [](IniFile& ini) { ini.WriteInteger(kSection, "Alpha", 1); }},
-      {"settings of 0644", 0644, 0644, [](IniFile& ini) { ini.WriteInteger(kSection, "Alpha", 1); }},
-      {"a new board, umask 027", std::nullopt, 0640, [](IniFile& ini) { WriteBoardFile(ini, GameState{}); }},
+      {"settings of 0600", 0600, 022, 0600},
+      {"settings of 0644, umask 077", 0644, 077, 0644},
+      {"a new board, umask 027", std::nullopt, 027, 0640},
+      {"a new board, umask 077", std::nullopt, 077, 0600},
+      {"a new board, umask 002", std::nullopt, 002, 0664},
   };
   // Longer than a write block, so that the content goes out in several writes.
   const std::string junk = "Junk=" + std::string(300000, 'j') + "\r\n";
-  for (const Case& c : cases) {
-    std::filesystem::remove(file());
-    if (c.before) {
-      WritePlain(file(), "[Vaxtorin]\r\n" + junk);
-      ::chmod(file().c_str(), *c.before);
+  for (const auto& [kindName, kind] : kKinds) {
+    for (const Case& c : cases) {
+      const std::string where = std::string(kindName) + ", " + c.name;
+      std::filesystem::remove(path());
+      if (c.before) {
+        WritePlain(path(), "[Vaxtorin]\r\n" + junk);
+        ::chmod(path().c_str(), *c.before);
+      }
+      const mode_t umask = ::umask(c.umask);
+      RecordingFileSystem fs(kind);
+      WithScrambledFile(file(), [](IniFile& ini) { WriteBoardFile(ini, GameState{}); }, {}, fs);
+      ::umask(umask);
+      // Without a name, no one can open it; with one, only the player can.
+      const std::set<std::pair<int, mode_t>> expected =
+          kind.unnamedFiles ? std::set<std::pair<int, mode_t>>{{0, c.before ? 0600 : c.after}}
+                            : std::set<std::pair<int, mode_t>>{{1, 0600}};
+      // (A copied version goes through both.)
+      if (kind.linkByDescriptor || !kind.unnamedFiles) {
+        EXPECT_EQ(fs.seen, expected) << where;
+      }
+      struct stat info {};
+      ASSERT_EQ(::stat(path().c_str(), &info), 0);
+      EXPECT_EQ(info.st_mode & 07777, c.after) << where;
     }
-    ModeRecordingFileSystem fs;
-    WithScrambledFile(file(), c.write, {}, fs);
-    EXPECT_EQ(fs.modes, std::set<mode_t>{0600}) << c.name;
-    struct stat info {};
-    ASSERT_EQ(::stat(file().c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 07777, c.after) << c.name;
   }
-  ::umask(umask);
+  // Without /proc, as in some sandboxes: the kernel still applies the umask.
+  std::filesystem::remove(path());
+  const std::optional<bool> ran = RunWithoutProc([&] {
+    ::umask(077);
+    WithScrambledFile(file(), [](IniFile& ini) { WriteBoardFile(ini, GameState{}); });
+    struct stat info {};
+    if (::stat(path().c_str(), &info) != 0 || (info.st_mode & 07777) != 0600) throw StorageError("mode without /proc");
+  });
+  if (ran) {
+    EXPECT_TRUE(*ran) << "a new file without /proc under umask 077 is not 0600";
+  }
+}
+
+TEST_F(DurableFileTest, AFileSystemWithoutModesIsNoError) {
+  for (const auto& [kindName, kind] : kKinds) {
+    for (const bool before : {false, true}) {
+      std::filesystem::remove(path());
+      if (before) WritePlain(path(), "[Vaxtorin]\r\nte=1\r\n");
+      Kind modeless = kind;
+      modeless.modes = false;
+      FaultyFileSystem fs(0, FaultyFileSystem::Fault::Error, 0, modeless);
+      WithScrambledFile(file(), [](IniFile& ini) { ini.WriteInteger(kSection, "te", 2); }, {}, fs);
+      EXPECT_EQ(ReadPlain(path()), "[Vaxtorin]\r\nte=2\r\n") << kindName << (before ? ", replacing" : ", new");
+    }
+  }
 }
 
 // Counts the waits for a lock instead of sleeping through them.
@@ -325,11 +524,8 @@ class PauseCountingFileSystem : public FaultyFileSystem {
   int paused = 0;
 };
 
-TEST_F(DurableFileTest, ALockThatAnotherProcessHoldsIsWaitedForABoundedTimeThenTheWriteFails) {
-  WritePlain(file(), "[Vaxtorin]\r\nLevel0=5\r\nName0=Ann\r\n");
-  // A lock of another open file of the folder, as another copy of the program holds it.
-  const int holder = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY);
-  ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+TEST_F(DurableFileTest, OnlyThePlayersOtherCopyCanHoldUpAWriteAndThenForABoundedTime) {
+  WritePlain(path(), "[Vaxtorin]\r\nLevel0=5\r\nName0=Ann\r\n");
   const std::pair<const char*, std::function<void(IniFile&)>> writes[] = {
       {"settings", [](IniFile& ini) { ini.WriteInteger(kSection, "Alpha", 1); }},
       {"a best score",
@@ -340,21 +536,51 @@ TEST_F(DurableFileTest, ALockThatAnotherProcessHoldsIsWaitedForABoundedTimeThenT
        }},
       {"a board", [](IniFile& ini) { WriteBoardFile(ini, GameState{}); }},
   };
+  // Locks that anyone who can read the folder may take: on the folder, as the game once locked it,
+  // and on the file itself. They hold up nothing.
+  const int folderLock = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY);
+  const int fileLock = ::open(path().c_str(), O_RDONLY);
+  ASSERT_EQ(::flock(folderLock, LOCK_EX), 0);
+  ASSERT_EQ(::flock(fileLock, LOCK_EX), 0);
+  PauseCountingFileSystem free;
+  WithScrambledFile(file(), [](IniFile& ini) { ini.WriteInteger(kSection, "Free", 1); }, {}, free);
+  EXPECT_EQ(free.paused, 0);
+  ::close(folderLock);
+  ::close(fileLock);
+  const std::string before = ReadPlain(path());
+
+  // The player's other copy, in the middle of a write, holds the player's lock.
+  const int holder = ::open((locks_ + "/" + kLockFileName).c_str(), O_RDONLY);
+  ASSERT_GE(holder, 0);
+  ASSERT_EQ(::flock(holder, LOCK_EX), 0);
   for (const auto& [name, write] : writes) {
     PauseCountingFileSystem fs;
     try {
       WithScrambledFile(file(), write, {}, fs);
       ADD_FAILURE() << name << ": no error";
     } catch (const StorageError& error) {
-      EXPECT_EQ(std::string(error.what()), file() + " に書き込めません") << name;
+      EXPECT_EQ(std::string(error.what()), "別の Vaxtorin が使用中のため、" + path() + " に書き込めません") << name;
     }
     EXPECT_EQ(fs.paused, kLockWaitMs) << name;
-    EXPECT_EQ(ReadPlain(file()), "[Vaxtorin]\r\nLevel0=5\r\nName0=Ann\r\n") << name;
+    EXPECT_EQ(ReadPlain(path()), before) << name;
   }
   // Let go, and the next write goes through.
   ::close(holder);
   WithScrambledFile(file(), [](IniFile& ini) { ini.WriteInteger(kSection, "Alpha", 1); });
-  EXPECT_EQ(ReadPlain(file()), "[Vaxtorin]\r\nLevel0=5\r\nName0=Ann\r\nAlpha=1\r\n");
+  EXPECT_EQ(ReadPlain(path()), before + "Alpha=1\r\n");
+}
+
+TEST_F(DurableFileTest, TheLockLivesOnlyInAFolderOfThePlayersOwnWhichTheFirstWriteMayMake) {
+  std::filesystem::create_directory(Path("shared"));
+  ::chmod(Path("shared").c_str(), 0777);
+  const std::string made = Path("home/.local/share/vaxtorin");
+  FileLocation location(path());
+  location.lockPlaces = {{Path("shared"), false}, {Path("missing"), false}, {made, true}};
+  WithScrambledFile(location, [](IniFile& ini) { ini.WriteInteger(kSection, "te", 1); });
+  EXPECT_FALSE(Exists(Path("shared/") + kLockFileName));
+  EXPECT_FALSE(Exists(Path("missing")));
+  EXPECT_EQ(std::filesystem::status(made + "/" + kLockFileName).permissions(), kOwnerOnly);
+  EXPECT_EQ(std::filesystem::status(made).permissions(), std::filesystem::perms::owner_all);
 }
 
 TEST_F(DurableFileTest, ABoardWithTheLongestNameAFolderHoldsIsSaved) {
@@ -362,11 +588,14 @@ TEST_F(DurableFileTest, ABoardWithTheLongestNameAFolderHoldsIsSaved) {
   ASSERT_EQ(BoardSavePath(name), name);
   GameState saved;
   saved.moveCount = 12;
-  WithScrambledFile(name, [&](IniFile& ini) { WriteBoardFile(ini, saved); });
-  GameState read;
-  WithScrambledFile(name, [&](IniFile& ini) { ReadBoardFile(ini, read); });
-  EXPECT_EQ(read.moveCount, 12);
-  EXPECT_EQ(FolderNames(dir_), std::vector<std::string>{std::string(247, 'b') + ".vxt"});
+  for (const auto& [kindName, kind] : kKinds) {
+    FaultyFileSystem fs(0, FaultyFileSystem::Fault::Error, 0, kind);
+    WithScrambledFile(Located(name), [&](IniFile& ini) { WriteBoardFile(ini, saved); }, {}, fs);
+    GameState read;
+    WithScrambledFile(Located(name), [&](IniFile& ini) { ReadBoardFile(ini, read); });
+    EXPECT_EQ(read.moveCount, 12) << kindName;
+    EXPECT_EQ(FolderNames(dir_), std::vector<std::string>{std::string(247, 'b') + ".vxt"}) << kindName;
+  }
 }
 
 // Fails a read past a budget, so that a read of a file without end stops the test at once.
@@ -384,7 +613,7 @@ class ReadBudgetFileSystem : public FaultyFileSystem {
 
 TEST_F(DurableFileTest, AFileWithoutEndIsReadOnlyAsFarAsItsSize) {
   // /proc/self/pagemap reports no size and has gigabytes to give.
-  ASSERT_EQ(::symlink("/proc/self/pagemap", file().c_str()), 0);
+  ASSERT_EQ(::symlink("/proc/self/pagemap", path().c_str()), 0);
   ReadBudgetFileSystem fs;
   std::int32_t alpha = -1;
   WithScrambledFile(file(), [&](IniFile& ini) { alpha = ini.ReadInteger(kSection, "AlphaBlend", 255); }, {}, fs);

@@ -2,7 +2,7 @@
 #include "storage/ranking.h"
 
 #include "fakes.h"
-#include "storage/access_bracket.h"
+#include "storage/with_scrambled_file.h"
 #include "storage/cp932.h"
 #include "storage/storage_fixture.h"
 

@@ -2,7 +2,7 @@
 // best scores.
 #include "storage/settings.h"
 
-#include "storage/access_bracket.h"
+#include "storage/with_scrambled_file.h"
 #include "storage/storage_fixture.h"
 
 namespace vaxtorin {

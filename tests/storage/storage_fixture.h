@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "storage/file_location.h"
 #include "storage/scramble.h"
 #include "storage/storage_error.h"
 
@@ -51,25 +52,44 @@ inline std::vector<std::string> FolderNames(const std::string& folder) {
   return names;
 }
 
-// Each test gets a folder of its own in the temporary directory.
+inline std::string MakeTemporaryFolder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "vaxtorin-test-XXXXXX").string();
+  return ::mkdtemp(pattern.data()) ? pattern : std::string();
+}
+
+inline void RemoveFolder(const std::string& folder) {
+  if (folder.empty() || !std::filesystem::is_directory(std::filesystem::symlink_status(folder))) return;
+  std::filesystem::permissions(folder, std::filesystem::perms::all);
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    if (entry.is_directory() && !entry.is_symlink()) std::filesystem::permissions(entry.path(), std::filesystem::perms::all);
+  }
+  std::filesystem::remove_all(folder);
+}
+
+// Each test gets a folder of its own in the temporary directory, and another for the player's
+// write lock, so that the lock file shows in no listing of the first.
 class StorageTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vaxtorin-test-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
+    dir_ = MakeTemporaryFolder();
+    locks_ = MakeTemporaryFolder();
+    ASSERT_FALSE(dir_.empty() || locks_.empty());
   }
   void TearDown() override {
-    std::filesystem::permissions(dir_, std::filesystem::perms::all);
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir_)) {
-      if (entry.is_directory()) std::filesystem::permissions(entry.path(), std::filesystem::perms::all);
-    }
-    std::filesystem::remove_all(dir_);
+    RemoveFolder(dir_);
+    RemoveFolder(locks_);
   }
 
   std::string Path(const std::string& name) const { return dir_ + "/" + name; }
+  // A file at `path`, written under the test's own lock.
+  FileLocation Located(const std::string& path) const {
+    FileLocation location(path);
+    location.lockPlaces = {{locks_, false}};
+    return location;
+  }
 
   std::string dir_;
+  std::string locks_;
 };
 
 // Runs `step` in a child process without root's capabilities (when it had them), so that

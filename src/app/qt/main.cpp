@@ -39,7 +39,8 @@ int main(int argc, char* argv[]) {
   vaxtorin::ClockRandomSource random;
   vaxtorin::DesktopLinkOpener links;
   const std::optional<std::string> programDir = vaxtorin::ProgramDir();
-  vaxtorin::Program program(vaxtorin::FindDataFolder(programDir),
+  // A distribution's install keeps nothing of the player's beside the program, for root too.
+  vaxtorin::Program program(vaxtorin::FindDataFolder(VAXTORIN_SYSTEM_LAYOUT ? std::nullopt : programDir),
                             {.repaintTimer = repaintTimer,
                              .trayClickTimer = trayClickTimer,
                              .doubleClickMs = QGuiApplication::styleHints()->mouseDoubleClickInterval(),

@@ -6,9 +6,11 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QStyledItemDelegate>
@@ -81,19 +83,52 @@ void MakeBevel(QRect box, QWidget* parent) {
   line->setGeometry(box.left(), box.bottom() - 1, box.width(), 2);
 }
 
-// The board file dialogs: Qt's own, since a desktop's native dialog may add an extension or check
-// that the file exists. They open in the player's home folder while the data folder does not exist
-// yet (its first write makes it).
-std::optional<std::string> ChooseBoardFile(QWidget* owner, const std::string& initialDir, QFileDialog::AcceptMode mode) {
-  const QString folder = QDir(ToQString(initialDir)).exists() ? ToQString(initialDir) : QDir::homePath();
-  QFileDialog dialog(owner, QString(), folder, QStringLiteral("Vaxtorinファイル(*.vxt)"));
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setAcceptMode(mode);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setDefaultSuffix(QString());
-  dialog.setWindowModality(Qt::ApplicationModal);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return ToUtf8(dialog.selectedFiles().first());
+// The board file dialogs: Qt's own, since a desktop's native dialog may add an extension of its own.
+// The open dialog takes only a file that exists. The save dialog checks the name the file will really
+// have, `finalName` of the one chosen, and asks before that file is replaced. They open in the
+// player's home folder while the data folder does not exist yet (its first write makes it).
+class BoardFileDialog : public QFileDialog {
+ public:
+  BoardFileDialog(QWidget* owner, const QString& folder, AcceptMode mode,
+                  std::function<std::string(const std::string&)> finalName)
+      : QFileDialog(owner, QString(), folder, QStringLiteral("Vaxtorinファイル(*.vxt)")), finalName_(std::move(finalName)) {
+    setOption(QFileDialog::DontUseNativeDialog);
+    setOption(QFileDialog::DontConfirmOverwrite);  // asked here, of the name the file will have
+    setAcceptMode(mode);
+    setFileMode(mode == AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    setDefaultSuffix(QString());
+    setWindowModality(Qt::ApplicationModal);
+  }
+
+  std::optional<std::string> Run() {
+    if (exec() != QDialog::Accepted || selectedFiles().isEmpty()) return std::nullopt;
+    const std::string chosen = ToUtf8(selectedFiles().first());
+    return finalName_ ? finalName_(chosen) : chosen;
+  }
+
+ protected:
+  void accept() override {
+    const QStringList chosen = selectedFiles();
+    if (acceptMode() == AcceptSave && finalName_ && !chosen.isEmpty() && !QFileInfo(chosen.first()).isDir()) {
+      const QFileInfo file(ToQString(finalName_(ToUtf8(chosen.first()))));
+      if (file.exists() || file.isSymLink()) {
+        QMessageBox question(QMessageBox::Warning, QString(),
+                             QFileDialog::tr("%1 already exists.\nDo you want to replace it?").arg(file.fileName()),
+                             QMessageBox::Yes | QMessageBox::No, this);
+        SetCaption(&question, QString());
+        question.setDefaultButton(QMessageBox::No);
+        if (question.exec() != QMessageBox::Yes) return;
+      }
+    }
+    QFileDialog::accept();
+  }
+
+ private:
+  std::function<std::string(const std::string&)> finalName_;
+};
+
+QString StartingFolder(const std::string& initialDir) {
+  return QDir(ToQString(initialDir)).exists() ? ToQString(initialDir) : QDir::homePath();
 }
 
 // The level list's items are this high, as laid out.
@@ -242,11 +277,12 @@ bool MainWindow::AskPassword(const std::string& caption, const std::string& prom
 }
 
 std::optional<std::string> MainWindow::ChooseFileToOpen(const std::string& initialDir) {
-  return ChooseBoardFile(this, initialDir, QFileDialog::AcceptOpen);
+  return BoardFileDialog(this, StartingFolder(initialDir), QFileDialog::AcceptOpen, {}).Run();
 }
 
-std::optional<std::string> MainWindow::ChooseFileToSave(const std::string& initialDir) {
-  return ChooseBoardFile(this, initialDir, QFileDialog::AcceptSave);
+std::optional<std::string> MainWindow::ChooseFileToSave(const std::string& initialDir,
+                                                        const std::function<std::string(const std::string&)>& finalName) {
+  return BoardFileDialog(this, StartingFolder(initialDir), QFileDialog::AcceptSave, finalName).Run();
 }
 
 void MainWindow::SetCellColour(int cell, Rgb colour) {

@@ -48,7 +48,8 @@ class MainWindow : public QWidget,
   void CloseMainWindow() override { close(); }
   int SelectedLevel() const override;
   std::optional<std::string> ChooseFileToOpen(const std::string& initialDir) override;
-  std::optional<std::string> ChooseFileToSave(const std::string& initialDir) override;
+  std::optional<std::string> ChooseFileToSave(const std::string& initialDir,
+                                              const std::function<std::string(const std::string&)>& finalName) override;
   void ShowCongratulation(const std::string& text) override;
   // NameQuestion
   std::optional<std::string> AskName(const std::string& prompt) override;

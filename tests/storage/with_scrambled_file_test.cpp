@@ -1,5 +1,5 @@
 // The access bracket: the caller's block, its writes on disk, and a clean-up on every path.
-#include "storage/access_bracket.h"
+#include "storage/with_scrambled_file.h"
 
 #include <vector>
 

@@ -1,5 +1,5 @@
-// The access bracket.
-#include "storage/access_bracket.h"
+// Every read or write of a scrambled file.
+#include "storage/with_scrambled_file.h"
 
 #include <exception>
 

@@ -4,12 +4,10 @@
 #include <functional>
 #include <string>
 
+#include "storage/file_keys.h"
 #include "storage/ini_file.h"
 
 namespace vaxtorin {
-
-// The section every key of the program's files lives in.
-inline constexpr const char* kSection = "Vaxtorin";
 
 // Runs `block` on a reader/writer of `file`. Then, whether the block ended normally or by an
 // error, the block's writes go to disk, and after that `cleanup` (when given) runs. A file that
