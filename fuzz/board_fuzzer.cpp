@@ -17,12 +17,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ScrambleBytes(scrambled.data(), scrambled.size());
   std::ofstream(folder + "in.vxt", std::ios::binary | std::ios::trunc) << scrambled;
   std::remove((folder + "out.vxt").c_str());
+  // The player's write lock in the scratch folder too.
+  const auto located = [&folder](const std::string& name) {
+    FileLocation location(folder + name);
+    location.lockPlaces = {{folder, false}};
+    return location;
+  };
   try {
     GameState read;
-    WithScrambledFile(folder + "in.vxt", [&](IniFile& file) { ReadBoardFile(file, read); });
-    WithScrambledFile(folder + "out.vxt", [&](IniFile& file) { WriteBoardFile(file, read); });
+    WithScrambledFile(located("in.vxt"), [&](IniFile& file) { ReadBoardFile(file, read); });
+    WithScrambledFile(located("out.vxt"), [&](IniFile& file) { WriteBoardFile(file, read); });
     GameState again;
-    WithScrambledFile(folder + "out.vxt", [&](IniFile& file) { ReadBoardFile(file, again); });
+    WithScrambledFile(located("out.vxt"), [&](IniFile& file) { ReadBoardFile(file, again); });
     if (!(again.board == read.board) || again.moveCount != read.moveCount || again.levelIndex != read.levelIndex) {
       std::fprintf(stderr, "fuzz check failed: a saved board reads back the same\n");
       std::abort();

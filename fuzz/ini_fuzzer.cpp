@@ -1,10 +1,10 @@
-// The INI reader/writer on any file: a random file (the input gives its plain text, scrambled on its
-// way to disk), then a random sequence of reads and writes of a few keys in a few sections. What is written reads back, keys not written keep their values, a
-// fresh reader sees the same, and every write keeps every other line of the file as it was.
+// The INI reader/writer on any text, in memory: the input's first byte gives the size of the blocks
+// the text is read in (0: one block, as a small file is read), then comes the text, then a random
+// sequence of reads and writes of a few keys in a few sections. What is written reads back, keys not
+// written keep their values, a fresh reader sees the same, and every write keeps every other line of
+// the text as it was. The disk is board_fuzzer's: this runs the syntax and the merge alone.
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
@@ -13,7 +13,7 @@
 
 #include "fuzz_input.h"
 #include "storage/ini_file.h"
-#include "storage/scramble.h"
+#include "storage/ini_text.h"
 #include "storage/storage_error.h"
 
 namespace {
@@ -38,13 +38,6 @@ std::string PlainValue(const std::string& bytes) {
   std::string value;
   for (char c : bytes) value += static_cast<char>('!' + static_cast<unsigned char>(c) % 94);
   return value;
-}
-
-std::string PlainFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  vaxtorin::ScrambleBytes(bytes.data(), bytes.size());
-  return bytes;
 }
 
 // The file's rules, written out again here on their own, as the reader's documentation states them:
@@ -114,26 +107,26 @@ std::string WithoutBatchLines(const std::string& plain, const Batch& batch) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace vaxtorin;
   fuzz::Input input(data, size);
-  const std::string path = fuzz::ScratchFolder() + "Settings.ini";
-  std::string scrambled = input.Bytes(20000);
-  vaxtorin::ScrambleBytes(scrambled.data(), scrambled.size());
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << scrambled;
+  const std::uint8_t block = input.Byte();
+  const std::string file = input.Bytes(20000);
+  MemoryText text(file, block == 0 ? std::size_t{1} << 18 : block);
+  const auto current = [&text] { return text.text().value_or(""); };
 
   // What each (section, key) reads as, by lower-case names: known once read or written.
   std::map<std::pair<std::string, std::string>, std::optional<std::string>> model;
   Batch batch;
-  std::string before = PlainFile(path);
+  std::string before = current();
   // The batch has gone to disk: every line but its own is as it was.
   const auto flushed = [&] {
     if (batch.keys.empty()) return;
-    const std::string after = PlainFile(path);
+    const std::string after = current();
     Check(WithoutBatchLines(after, batch) == WithoutBatchLines(before, batch), "a write keeps every other line");
     Check(before.empty() || !before.ends_with('\n') || after.ends_with('\n'), "a write keeps the file's last line end");
     before = after;
     batch = {};
   };
   try {
-    IniFile ini(path);
+    IniFile ini(text);
     while (!input.empty()) {
       const std::uint8_t op = input.Byte();
       const std::string section = kSections[op % 3];
@@ -159,7 +152,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     ini.Flush();
     flushed();
-    IniFile fresh(path);
+    IniFile fresh(text);
     for (const auto& [name, value] : model) {
       if (!value) continue;
       Check(fresh.ReadString(name.first, name.second, "\x01") == *value, "a fresh reader sees the same");

@@ -1,6 +1,7 @@
 // Passing quickly over lines that cannot be a section header.
 #include "storage/line_search.h"
 
+#include <atomic>
 #include <cstring>
 
 #ifdef __x86_64__
@@ -8,6 +9,13 @@
 #endif
 
 namespace vaxtorin {
+namespace {
+
+std::atomic<bool> plainOnly{false};
+
+}  // namespace
+
+void UsePlainLineSearch(bool plain) { plainOnly = plain; }
 
 std::size_t FindLineFeedBeforeHeaderPlain(std::string_view bytes) {
   for (std::size_t from = 0;;) {
@@ -46,7 +54,7 @@ __attribute__((target("avx2"))) std::size_t FindLineFeedBeforeHeaderAvx2(std::st
 std::size_t FindLineFeedBeforeHeader(std::string_view bytes) {
 #ifdef __x86_64__
   static const bool avx2 = ProcessorHasAvx2();
-  if (avx2) return FindLineFeedBeforeHeaderAvx2(bytes);
+  if (avx2 && !plainOnly.load(std::memory_order_relaxed)) return FindLineFeedBeforeHeaderAvx2(bytes);
 #endif
   return FindLineFeedBeforeHeaderPlain(bytes);
 }

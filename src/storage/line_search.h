@@ -11,8 +11,13 @@ namespace vaxtorin {
 
 inline constexpr bool MayStartHeader(char c) { return c == '[' || c == ' ' || c == '\t'; }
 
-// The position of that LF in `bytes`, or npos. The fastest way the processor has.
+// The position of that LF in `bytes`, or npos. The fastest way the processor has, unless the plain
+// way is asked for.
 std::size_t FindLineFeedBeforeHeader(std::string_view bytes);
+
+// From now on, the plain way everywhere: so that the tests of everything that reads INI text run on
+// the path of a processor without AVX2 too.
+void UsePlainLineSearch(bool plain);
 
 // Each way, so that a test can hold one against the other.
 std::size_t FindLineFeedBeforeHeaderPlain(std::string_view bytes);

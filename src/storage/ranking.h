@@ -41,7 +41,7 @@ class RankingView {
 // stored a better or equal one while the name box was open, and then this one stores nothing.
 void RecordBestScore(const FileLocation& settingsFile, MoveCount moveCount, std::int32_t levelIndex,
                      NameQuestion& question);
-// Fills the ranking window from the file and shows it; the file is scrambled again before it opens.
+// Fills the ranking window from the file and shows it; the file is closed before the window opens.
 void ShowRanking(const FileLocation& settingsFile, RankingView& view);
 // The reset button: after a Yes, every level's record goes back to none.
 void ResetRanking(const FileLocation& settingsFile, RankingView& view);

@@ -20,7 +20,7 @@ home=$(getent passwd player | cut -d: -f6)
 data=$home/.local/share/vaxtorin
 as_player() { runuser -u player -- env HOME="$home" PATH=/usr/local/bin:/usr/bin:/bin:/usr/games DISPLAY=:7 \
   DBUS_SESSION_BUS_ADDRESS=disabled: "$@"; }
-# Scrambles or unscrambles a settings file (the same XOR both ways).
+# A settings file in its plain text, or back on disk (the same XOR both ways).
 xor() { perl -0777 -pe '$_ ^= "\xA5" x length'; }
 
 Xvfb :7 -screen 0 1024x768x24 -nolisten tcp -ac >/dev/null 2>&1 &

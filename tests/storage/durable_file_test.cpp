@@ -41,7 +41,7 @@ class DurableFileTest : public StorageTest {
   FileLocation file() const { return Located(path()); }
 };
 
-// One bracket, run with each system call failing in turn.
+// One read or write of a file, run with each system call failing in turn.
 struct Scenario {
   const char* name;
   std::optional<std::string> before;   // plain text, or no file

@@ -4,7 +4,8 @@
 #include "storage/line_search.h"
 
 #include <climits>
-#include <random>
+#include <cstdlib>
+#include <vector>
 
 #include "storage/storage_fixture.h"
 
@@ -23,24 +24,56 @@ TEST(ParseIniInteger, ReadsDecimalAndHexadecimalWithin32Bits) {
   for (const auto& [text, expected] : cases) EXPECT_EQ(ParseIniInteger(text), expected) << '"' << text << '"';
 }
 
-TEST(FindLineFeedBeforeHeader, TheFastWayFindsWhatThePlainOneFinds) {
-  const unsigned seed = 20261215;  // fixed: every run looks at the same inputs
-  std::mt19937 random(seed);
-  const std::string alphabet = "\n[ \tx\r";  // line ends, what may start a header, and other bytes
-  for (int round = 0; round < 2000; ++round) {
-    std::string bytes(random() % 200, '\0');
-    for (char& c : bytes) c = alphabet[random() % alphabet.size()];
-    const std::size_t expected = FindLineFeedBeforeHeaderPlain(bytes);
-    EXPECT_EQ(FindLineFeedBeforeHeader(bytes), expected) << "seed " << seed << ": " << bytes;
+// Every way of finding the LF before a possible header, on every LF position in every length up to
+// three 32-byte rounds and a tail, with each byte that may follow it, and behind an earlier LF that
+// does not count: each way finds the same as what the rule says.
+TEST(FindLineFeedBeforeHeader, EveryWayFindsTheRulesAnswerAtEveryPositionAndLength) {
+  std::vector<std::pair<const char*, std::size_t (*)(std::string_view)>> ways = {
+      {"plain", FindLineFeedBeforeHeaderPlain}, {"chosen", FindLineFeedBeforeHeader}};
 #ifdef __x86_64__
-    if (ProcessorHasAvx2()) {
-      EXPECT_EQ(FindLineFeedBeforeHeaderAvx2(bytes), expected) << "seed " << seed << ": " << bytes;
-    }
+  if (ProcessorHasAvx2()) ways.emplace_back("avx2", FindLineFeedBeforeHeaderAvx2);
 #endif
+  constexpr std::size_t kNone = std::string_view::npos;
+  int mismatches = 0;
+  const auto check = [&](const std::string& bytes, std::size_t expected, const std::string& what) {
+    for (const auto& [name, find] : ways) {
+      if (find(bytes) == expected) continue;
+      if (++mismatches <= 20) ADD_FAILURE() << name << ": " << what << ", length " << bytes.size();
+    }
+  };
+  for (std::size_t length = 0; length <= 100; ++length) {
+    for (std::size_t at = 0; at < length; ++at) {
+      for (const char next : {'[', ' ', '\t', 'x', '\r', '\n', '\0'}) {
+        std::string bytes(length, 'x');
+        bytes[at] = '\n';
+        if (at + 1 < length) bytes[at + 1] = next;
+        const bool header = at + 1 < length && (next == '[' || next == ' ' || next == '\t');
+        // (A LF after it is followed by 'x' or by nothing: no header either.)
+        check(bytes, header ? at : kNone, "LF at " + std::to_string(at) + " before byte " + std::to_string(next));
+      }
+      // An earlier LF before no header is passed over.
+      for (std::size_t earlier = 0; earlier + 1 < at; ++earlier) {
+        if (at + 1 >= length) break;
+        std::string bytes(length, 'x');
+        bytes[earlier] = '\n';
+        bytes[at] = '\n';
+        bytes[at + 1] = '[';
+        check(bytes, at, "LF at " + std::to_string(earlier) + " then at " + std::to_string(at) + " before '['");
+      }
+    }
   }
+  EXPECT_EQ(mismatches, 0);
   EXPECT_EQ(FindLineFeedBeforeHeaderPlain("a\nb\n [x\n[y"), 3U);
-  EXPECT_EQ(FindLineFeedBeforeHeaderPlain("a\nb\n"), std::string_view::npos);
+  EXPECT_EQ(FindLineFeedBeforeHeaderPlain("a\nb\n"), kNone);
 }
+
+// With VAXTORIN_TEST_PLAIN_LINE_SEARCH set (a test of its own in tests/CMakeLists.txt), every INI
+// test runs on the way a processor without AVX2 takes.
+const bool kPlainLineSearch = [] {
+  const char* plain = std::getenv("VAXTORIN_TEST_PLAIN_LINE_SEARCH");
+  UsePlainLineSearch(plain != nullptr && *plain != '\0');
+  return true;
+}();
 
 class IniFileTest : public StorageTest {};
 

@@ -1,4 +1,4 @@
-// The access bracket: the caller's block, its writes on disk, and a clean-up on every path.
+// Every read or write of a scrambled file: the caller's block, its writes on disk, and a clean-up on every path.
 #include "storage/with_scrambled_file.h"
 
 #include <vector>
@@ -10,16 +10,16 @@ namespace {
 
 using namespace vaxtorin::testing;
 
-class AccessBracketTest : public StorageTest {};
+class WithScrambledFileTest : public StorageTest {};
 
-TEST_F(AccessBracketTest, OnlyReadingAMissingFileGivesDefaultsAndLeavesNoFile) {
+TEST_F(WithScrambledFileTest, OnlyReadingAMissingFileGivesDefaultsAndLeavesNoFile) {
   int read = 0;
   WithScrambledFile(Path("Settings.ini"), [&](IniFile& ini) { read = ini.ReadInteger(kSection, "Level0", 1000); });
   EXPECT_EQ(read, 1000);
   EXPECT_FALSE(Exists(Path("Settings.ini")));
 }
 
-TEST_F(AccessBracketTest, WritesLeaveAScrambledFileThatTheNextBracketReads) {
+TEST_F(WithScrambledFileTest, WritesLeaveAScrambledFileThatTheNextAccessReads) {
   WithScrambledFile(Path("Settings.ini"), [&](IniFile& ini) {
     ini.WriteInteger(kSection, "Level2", 9);
     EXPECT_EQ(ini.ReadInteger(kSection, "Level2", 1000), 9);
@@ -31,7 +31,7 @@ TEST_F(AccessBracketTest, WritesLeaveAScrambledFileThatTheNextBracketReads) {
   EXPECT_EQ(ReadBytes(Path("Settings.ini")), onDisk);
 }
 
-TEST_F(AccessBracketTest, AnErrorInTheBlockStillScramblesThenRunsTheCleanupThenReachesTheCaller) {
+TEST_F(WithScrambledFileTest, AnErrorInTheBlockStillWritesThenRunsTheCleanupThenReachesTheCaller) {
   WriteBytes(Path("b.vxt"), Xor("[Vaxtorin]\r\nte=1\r\n"));
   std::vector<std::string> steps;
   try {
@@ -51,7 +51,7 @@ TEST_F(AccessBracketTest, AnErrorInTheBlockStillScramblesThenRunsTheCleanupThenR
   EXPECT_EQ(steps, expected);
 }
 
-TEST_F(AccessBracketTest, AFileThatCannotBeReadEndsTheBracketBeforeTheBlock) {
+TEST_F(WithScrambledFileTest, AFileThatCannotBeReadEndsEverythingBeforeTheBlock) {
   WritePlain(Path("b.vxt"), "[Vaxtorin]\r\nte=1\r\n");
   ::chmod(Path("b.vxt").c_str(), 0200);
   const std::string error = ErrorWithoutRootRights([&] {
@@ -62,7 +62,7 @@ TEST_F(AccessBracketTest, AFileThatCannotBeReadEndsTheBracketBeforeTheBlock) {
   EXPECT_EQ(error, "ファイル " + Path("b.vxt") + " は開けません");
 }
 
-TEST_F(AccessBracketTest, WritesThatCannotBeMadeSkipTheCleanupAndReachTheCaller) {
+TEST_F(WithScrambledFileTest, WritesThatCannotBeMadeSkipTheCleanupAndReachTheCaller) {
   std::filesystem::create_directory(Path("readonly"));
   WritePlain(Path("readonly/b.vxt"), "[Vaxtorin]\r\nte=1\r\n");
   ::chmod(Path("readonly").c_str(), 0555);

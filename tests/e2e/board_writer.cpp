@@ -1,0 +1,27 @@
+// Saves a board as the game saves one, for the test with a second account: the player's board file
+// at the path given, written under the player's lock, as the game finds it. Prints the error the
+// game would show, and exits with 1 after one.
+#include <iostream>
+
+#include "puzzle/board.h"
+#include "storage/board_file.h"
+#include "storage/data_folder.h"
+#include "storage/storage_error.h"
+#include "storage/with_scrambled_file.h"
+
+int main(int argc, char* argv[]) {
+  if (argc != 3) {
+    std::cerr << "usage: board_writer PATH MOVES\n";
+    return 2;
+  }
+  vaxtorin::GameState game;
+  game.moveCount = std::atoi(argv[2]);
+  try {
+    const vaxtorin::DataFolder data = vaxtorin::FindDataFolder(std::nullopt);
+    vaxtorin::WithScrambledFile(data.Board(argv[1]), [&](vaxtorin::IniFile& file) { vaxtorin::WriteBoardFile(file, game); });
+  } catch (const vaxtorin::StorageError& error) {
+    std::cerr << error.what() << '\n';
+    return 1;
+  }
+  return 0;
+}
