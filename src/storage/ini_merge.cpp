@@ -13,6 +13,7 @@ class Merge {
   Merge(ByteSink& out, std::string_view section, const std::vector<KeyWrite>& writes)
       : out_(out), section_(section), tracker_(section) {
     for (const KeyWrite& write : writes) left_.push_back(&write);
+    FindInsideStarts();
   }
 
   void Run(LineReader* lines) {
@@ -26,8 +27,11 @@ class Merge {
       }
       if (place == Place::Before) {
         lines->SkipToPossibleHeader(&out_);
-      } else if (place == Place::Header || !Inside(*lines)) {
+      } else if (place == Place::Header) {
         lines->PassTo(out_);
+      } else if (!Inside(*lines)) {
+        // The line stays as it is, and so does every following one that cannot matter here.
+        lines->SkipToLineStartingWith(insideStarts_, &out_);
       }
     }
     if (!sectionSeen_) {
@@ -51,6 +55,7 @@ class Merge {
         if (EqualsIgnoringCase(*key, (*write)->key)) {
           WriteKey(**write);
           left_.erase(write);
+          FindInsideStarts();
           return true;
         }
       }
@@ -78,8 +83,24 @@ class Merge {
     PassHeld();
   }
 
+  // What may start a line of the section that matters: a header ending it, a blank line (held back),
+  // or the line of a key still to write (its name's first byte, in either case).
+  void FindInsideStarts() {
+    insideStarts_ = HeaderStarts();
+    insideStarts_.Add('\r');
+    insideStarts_.Add('\n');
+    for (const KeyWrite* write : left_) {
+      if (write->key.empty()) continue;
+      const char first = write->key.front();
+      insideStarts_.Add(first);
+      if (first >= 'a' && first <= 'z') insideStarts_.Add(static_cast<char>(first - 'a' + 'A'));
+      if (first >= 'A' && first <= 'Z') insideStarts_.Add(static_cast<char>(first - 'A' + 'a'));
+    }
+  }
+
   ByteSink& out_;
   std::string section_;
+  LineStarts insideStarts_;
   SectionTracker tracker_;
   std::vector<const KeyWrite*> left_;  // not written yet, in the order given
   std::string held_;

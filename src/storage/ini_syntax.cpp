@@ -155,15 +155,15 @@ void LineReader::PassTo(std::string& out) {
   Consume([&out](std::string_view bytes) { out.append(bytes); });
 }
 
-void LineReader::SkipToPossibleHeader(ByteSink* out) {
+void LineReader::SkipToLineStartingWith(const LineStarts& starts, ByteSink* out) {
   const auto pass = [out](std::string_view bytes) {
     if (out) out->Append(bytes);
   };
   if (!consumed_) Consume(pass);
   bool atLineStart = true;
   while (Fill()) {
-    if (atLineStart && MayStartHeader(block_.front())) return;
-    if (const std::size_t at = FindLineFeedBeforeHeader(block_); at != std::string_view::npos) {
+    if (atLineStart && starts.contains(block_.front())) return;
+    if (const std::size_t at = FindLineFeedBefore(block_, starts); at != std::string_view::npos) {
       pass(block_.substr(0, at + 1));
       block_.remove_prefix(at + 1);
       return;

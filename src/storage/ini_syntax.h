@@ -20,6 +20,7 @@
 #include <utility>
 
 #include "storage/byte_stream.h"
+#include "storage/line_search.h"
 
 namespace vaxtorin {
 
@@ -62,9 +63,11 @@ class LineReader {
   // Passes the whole current line, with its line end, to `out`.
   void PassTo(ByteSink& out);
   void PassTo(std::string& out);
-  // Passes over the current line and every following one that cannot be a section header, so that
-  // Next() reads the next line that may be one; `out`, when given, gets what was passed over.
-  void SkipToPossibleHeader(ByteSink* out = nullptr);
+  // Passes over the current line and every following one that does not start with one of `starts`,
+  // so that Next() reads the next line that does; `out`, when given, gets what was passed over.
+  void SkipToLineStartingWith(const LineStarts& starts, ByteSink* out = nullptr);
+  // The same for the next line that may be a section header.
+  void SkipToPossibleHeader(ByteSink* out = nullptr) { SkipToLineStartingWith(HeaderStarts(), out); }
   // Passes the current line and all that follows to `out`.
   void PassRest(ByteSink& out);
 

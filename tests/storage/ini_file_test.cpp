@@ -24,47 +24,50 @@ TEST(ParseIniInteger, ReadsDecimalAndHexadecimalWithin32Bits) {
   for (const auto& [text, expected] : cases) EXPECT_EQ(ParseIniInteger(text), expected) << '"' << text << '"';
 }
 
-// Every way of finding the LF before a possible header, on every LF position in every length up to
+// Every way of finding the LF before a line worth a look, on every LF position in every length up to
 // three 32-byte rounds and a tail, with each byte that may follow it, and behind an earlier LF that
-// does not count: each way finds the same as what the rule says.
-TEST(FindLineFeedBeforeHeader, EveryWayFindsTheRulesAnswerAtEveryPositionAndLength) {
-  std::vector<std::pair<const char*, std::size_t (*)(std::string_view)>> ways = {
-      {"plain", FindLineFeedBeforeHeaderPlain}, {"chosen", FindLineFeedBeforeHeader}};
+// does not count: each way finds the same as what the rule says, for the header's starts and for a
+// merge's larger set.
+TEST(FindLineFeedBefore, EveryWayFindsTheRulesAnswerAtEveryPositionAndLength) {
+  std::vector<std::pair<const char*, std::size_t (*)(std::string_view, const LineStarts&)>> ways = {
+      {"plain", FindLineFeedBeforePlain}, {"chosen", FindLineFeedBefore}};
 #ifdef __x86_64__
-  if (ProcessorHasAvx2()) ways.emplace_back("avx2", FindLineFeedBeforeHeaderAvx2);
+  if (ProcessorHasAvx2()) ways.emplace_back("avx2", FindLineFeedBeforeAvx2);
 #endif
   constexpr std::size_t kNone = std::string_view::npos;
+  const LineStarts merge("[ \t\r\nAaJjSs");
   int mismatches = 0;
-  const auto check = [&](const std::string& bytes, std::size_t expected, const std::string& what) {
-    for (const auto& [name, find] : ways) {
-      if (find(bytes) == expected) continue;
-      if (++mismatches <= 20) ADD_FAILURE() << name << ": " << what << ", length " << bytes.size();
-    }
-  };
-  for (std::size_t length = 0; length <= 100; ++length) {
-    for (std::size_t at = 0; at < length; ++at) {
-      for (const char next : {'[', ' ', '\t', 'x', '\r', '\n', '\0'}) {
-        std::string bytes(length, 'x');
-        bytes[at] = '\n';
-        if (at + 1 < length) bytes[at + 1] = next;
-        const bool header = at + 1 < length && (next == '[' || next == ' ' || next == '\t');
-        // (A LF after it is followed by 'x' or by nothing: no header either.)
-        check(bytes, header ? at : kNone, "LF at " + std::to_string(at) + " before byte " + std::to_string(next));
+  for (const LineStarts* starts : {&HeaderStarts(), &merge}) {
+    const auto check = [&](const std::string& bytes, std::size_t expected, const std::string& what) {
+      for (const auto& [name, find] : ways) {
+        if (find(bytes, *starts) == expected) continue;
+        if (++mismatches <= 20) ADD_FAILURE() << name << " on '" << starts->list() << "': " << what << ", length " << bytes.size();
       }
-      // An earlier LF before no header is passed over.
-      for (std::size_t earlier = 0; earlier + 1 < at; ++earlier) {
-        if (at + 1 >= length) break;
-        std::string bytes(length, 'x');
-        bytes[earlier] = '\n';
-        bytes[at] = '\n';
-        bytes[at + 1] = '[';
-        check(bytes, at, "LF at " + std::to_string(earlier) + " then at " + std::to_string(at) + " before '['");
+    };
+    for (std::size_t length = 0; length <= 100; ++length) {
+      for (std::size_t at = 0; at < length; ++at) {
+        for (const char next : {'[', ' ', '\t', 'x', '\r', '\n', '\0', 'a', 'S'}) {
+          std::string bytes(length, 'x');
+          bytes[at] = '\n';
+          if (at + 1 < length) bytes[at + 1] = next;
+          // (A LF after it is followed by 'x' or by nothing: it starts nothing.)
+          check(bytes, at + 1 < length && starts->contains(next) ? at : kNone,
+                "LF at " + std::to_string(at) + " before byte " + std::to_string(next));
+        }
+        // An earlier LF before a line that starts with nothing of the set is passed over.
+        for (std::size_t earlier = 0; earlier + 1 < at && at + 1 < length; ++earlier) {
+          std::string bytes(length, 'x');
+          bytes[earlier] = '\n';
+          bytes[at] = '\n';
+          bytes[at + 1] = '[';
+          check(bytes, at, "LF at " + std::to_string(earlier) + " then at " + std::to_string(at) + " before '['");
+        }
       }
     }
   }
   EXPECT_EQ(mismatches, 0);
-  EXPECT_EQ(FindLineFeedBeforeHeaderPlain("a\nb\n [x\n[y"), 3U);
-  EXPECT_EQ(FindLineFeedBeforeHeaderPlain("a\nb\n"), kNone);
+  EXPECT_EQ(FindLineFeedBeforePlain("a\nb\n [x\n[y", HeaderStarts()), 3U);
+  EXPECT_EQ(FindLineFeedBeforePlain("a\nb\n", HeaderStarts()), kNone);
 }
 
 // With VAXTORIN_TEST_PLAIN_LINE_SEARCH set (a test of its own in tests/CMakeLists.txt), every INI
