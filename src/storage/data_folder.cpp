@@ -50,7 +50,7 @@ DataFolder FindDataFolder(const std::optional<std::string>& programDir, const En
   std::vector<LockPlace> lockPlaces = DefaultLockPlaces(environment);
   if (programDir && Writable(*programDir)) {
     // The program's folder holds the lock when it is the player's own (the places are tried in turn).
-    lockPlaces.insert(lockPlaces.begin() + (lockPlaces.size() - 1), LockPlace{*programDir, false});
+    lockPlaces.insert(lockPlaces.end() - 1, LockPlace{*programDir, false});
     FileLocation settings(*programDir + kSettingsName);
     settings.lockPlaces = std::move(lockPlaces);
     return {*programDir, std::move(settings)};
