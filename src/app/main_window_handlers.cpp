@@ -31,7 +31,15 @@ MainWindowHandlers::MainWindowHandlers(GameState& state, MainWindowParts parts)
       moves_(state, parts.board, parts.timer) {}
 
 void MainWindowHandlers::NewGameBtnClick() {
-  GenerateNewGame(state_, moves_, parts_.random, parts_.newGame, parts_.administrator, parts_.window.SelectedLevel());
+  const int level = parts_.window.SelectedLevel();
+  if (level < 0 || level >= kLevelCount) return;  // no item selected: no game
+  HideCursor();
+  GenerateNewGame(state_, moves_, parts_.random, parts_.newGame, parts_.administrator, level);
+}
+
+void MainWindowHandlers::HideCursor() {
+  cursor_.Hide();
+  parts_.cursor.ShowCursor(cursor_.cell());
 }
 
 void MainWindowHandlers::Tim1Timer() {
@@ -111,6 +119,7 @@ void MainWindowHandlers::ReadBoard(const std::string& path, const std::function<
       parts_.data.Board(path),
       [this](IniFile& file) {
         ReadBoardFile(file, state_);
+        HideCursor();  // another board, another game
         moves_.ShowMoveCount();
         moves_.RepaintBoard();
       },

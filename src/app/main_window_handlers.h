@@ -101,6 +101,8 @@ class MainWindowHandlers {
   void HelpClick() { parts_.help.ShowHelp(); }
 
  private:
+  // Every new game starts with the keyboard's cursor hidden.
+  void HideCursor();
   // Reads a board file into the game and shows it; `cleanup` runs after the file's access ends.
   void ReadBoard(const std::string& path, const std::function<void()>& cleanup = {});
 

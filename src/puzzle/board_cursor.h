@@ -16,6 +16,8 @@ class BoardCursor {
   void Click(int cell) {
     if (cell_) cell_ = cell;
   }
+  // A new game: hidden again until the next arrow key.
+  void Hide() { cell_.reset(); }
 
  private:
   std::optional<int> cell_;

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
+#include "ui/centring.h"
 #include "ui/window_look.h"
 
 namespace vaxtorin {
@@ -17,9 +18,11 @@ InputBox::InputBox(const QString& caption, const QString& prompt, int maxLength,
   setFont(GameFont());
   setWindowModality(Qt::ApplicationModal);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(new QLabel(prompt, this));
+  auto* label = new QLabel(prompt, this);
+  layout->addWidget(label);
   field_ = new QLineEdit(this);
   field_->setObjectName(QStringLiteral("Field"));
+  label->setBuddy(field_);  // screen readers read the field as labelled by the prompt
   field_->setMaxLength(maxLength);
   field_->setEchoMode(echo);
   field_->setMinimumWidth(240);
@@ -66,12 +69,14 @@ bool InputBox::AskPassword(const QString& caption, const QString& prompt,
                            const std::function<bool(const std::string&)>& check) {
   InputBox box(caption, prompt, 255, QLineEdit::Password);
   box.check_ = check;
+  CentreByFrameWhenShown(&box);
   return box.exec() == QDialog::Accepted;
 }
 
 std::optional<QString> InputBox::Ask(const QString& caption, const QString& prompt, int maxLength,
                                      QLineEdit::EchoMode echo) {
   InputBox box(caption, prompt, maxLength, echo);
+  CentreByFrameWhenShown(&box);
   if (box.exec() != QDialog::Accepted) return std::nullopt;
   return box.field_->text();
 }

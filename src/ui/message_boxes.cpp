@@ -1,6 +1,7 @@
 // The program's two kinds of message box.
 #include "ui/message_boxes.h"
 
+#include "ui/centring.h"
 #include "ui/conversions.h"
 #include "ui/window_look.h"
 
@@ -10,6 +11,7 @@ void ShowApplicationMessage(QMessageBox::Icon icon, const QString& caption, cons
   QMessageBox box(icon, QString(), DisplayText(text), QMessageBox::Ok);
   SetCaption(&box, caption);
   box.setWindowModality(Qt::ApplicationModal);
+  CentreByFrameWhenShown(&box);
   box.exec();
 }
 
@@ -18,6 +20,7 @@ bool AskYesNo(QWidget* owner, const std::string& text) {
   SetCaption(&box, QString());
   box.setDefaultButton(QMessageBox::Yes);
   box.setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
+  CentreByFrameWhenShown(&box);
   return box.exec() == QMessageBox::Yes;
 }
 

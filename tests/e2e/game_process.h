@@ -13,7 +13,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <array>
+#include <bitset>
 #include <functional>
+#include <optional>
 
 namespace vaxtorin::testing {
 
@@ -41,12 +43,12 @@ inline QStringList VisibleWindows() {
   return Xdotool({"search", "--onlyvisible", "--classname", "vaxtorin"}).split('\n', Qt::SkipEmptyParts);
 }
 
-// Waits until `condition` holds, looking again every 50 ms for at most 10 s; whether it held.
-inline bool WaitFor(const std::function<bool()>& condition) {
+// Waits until `condition` holds, looking again every 50 ms for at most `ms` (10 s); whether it held.
+inline bool WaitFor(const std::function<bool()>& condition, int ms = 10000) {
   QElapsedTimer clock;
   clock.start();
   while (!condition()) {
-    if (clock.elapsed() > 10000) return false;
+    if (clock.elapsed() > ms) return false;
     QTest::qWait(50);
   }
   return true;
@@ -54,15 +56,31 @@ inline bool WaitFor(const std::function<bool()>& condition) {
 
 // Waits for a visible window of the program that is not among `before` (what an action opens), and
 // returns it; nothing when none comes.
-inline QString NewWindow(const QStringList& before) {
+inline QString NewWindow(const QStringList& before, int ms = 10000) {
   QString found;
-  WaitFor([&] {
-    for (const QString& window : VisibleWindows()) {
-      if (!before.contains(window)) found = window;
-    }
-    return !found.isEmpty();
-  });
+  WaitFor(
+      [&] {
+        for (const QString& window : VisibleWindows()) {
+          if (!before.contains(window)) found = window;
+        }
+        return !found.isEmpty();
+      },
+      ms);
   return found;
+}
+
+// A right click on the main window `window` at (x, y), and the popup menu it opens. A popup that opens
+// just before the program has taken in that its window is active again (a dialog has just gone)
+// closes at once, as Qt closes popups when the active window changes: the click is made again, as a
+// player would make it, up to five times.
+inline QString OpenMenuAt(const QString& window, int x, int y) {
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    Xdotool({"windowactivate", "--sync", window});
+    const QStringList before = VisibleWindows();
+    Xdotool({"mousemove", "--window", window, QString::number(x), QString::number(y), "click", "3"});
+    if (const QString menu = NewWindow(before, 2000); !menu.isEmpty()) return menu;
+  }
+  return {};
 }
 
 // The colours the screen shows at the 25 cells' centres of the main window `window`.
@@ -92,6 +110,54 @@ inline QString CellsSeen(const QString& window) {
   QStringList parts;
   for (auto it = seen.cbegin(); it != seen.cend(); ++it) parts << QStringLiteral("%1 on %2").arg(it.key()).arg(it.value());
   return QStringLiteral("the cells show ") + parts.join(QStringLiteral(", "));
+}
+
+using Cells = std::array<bool, 25>;
+
+// Which cells the screen shows lit; nothing while any shows another colour (the glow of a press,
+// or the start panel).
+inline std::optional<Cells> BoardShown(const QString& window) {
+  const std::array<QColor, 25> colours = CellColours(window);
+  Cells lit{};
+  for (int cell = 0; cell < 25; ++cell) {
+    const QColor& shown = colours[static_cast<std::size_t>(cell)];
+    if (shown != kLit && shown != kUnlit) return std::nullopt;
+    lit[static_cast<std::size_t>(cell)] = shown == kLit;
+  }
+  return lit;
+}
+
+// The presses that switch a board off: Gaussian elimination over GF(2), one row per cell.
+inline std::optional<Cells> Solve(const Cells& lit) {
+  std::array<std::bitset<26>, 25> rows{};
+  for (int cell = 0; cell < 25; ++cell) {
+    const int r = cell / 5, c = cell % 5;
+    for (const auto& [dr, dc] : {std::pair{0, 0}, {-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
+      if (r + dr >= 0 && r + dr < 5 && c + dc >= 0 && c + dc < 5) rows[static_cast<std::size_t>(cell)][static_cast<std::size_t>((r + dr) * 5 + c + dc)] = true;
+    }
+    rows[static_cast<std::size_t>(cell)][25] = lit[static_cast<std::size_t>(cell)];
+  }
+  std::array<int, 25> pivotOf{};
+  pivotOf.fill(-1);
+  std::size_t row = 0;
+  for (std::size_t column = 0; column < 25 && row < 25; ++column) {
+    std::size_t found = row;
+    while (found < 25 && !rows[found][column]) ++found;
+    if (found == 25) continue;
+    std::swap(rows[found], rows[row]);
+    for (std::size_t other = 0; other < 25; ++other) {
+      if (other != row && rows[other][column]) rows[other] ^= rows[row];
+    }
+    pivotOf[column] = static_cast<int>(row++);
+  }
+  for (std::size_t rest = row; rest < 25; ++rest) {
+    if (rows[rest][25]) return std::nullopt;  // not solvable
+  }
+  Cells presses{};
+  for (std::size_t column = 0; column < 25; ++column) {
+    if (pivotOf[column] >= 0) presses[column] = rows[static_cast<std::size_t>(pivotOf[column])][25];
+  }
+  return presses;
 }
 
 // Starts a window manager and waits until it has taken charge (a window mapped while it sets

@@ -7,52 +7,11 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <array>
-#include <bitset>
 #include <optional>
 
 #include "game_process.h"
 
 using namespace vaxtorin::testing;
-
-namespace {
-
-using Cells = std::array<bool, 25>;
-
-// The presses that switch a board off: Gaussian elimination over GF(2), one row per cell.
-std::optional<Cells> Solve(const Cells& lit) {
-  std::array<std::bitset<26>, 25> rows{};
-  for (int cell = 0; cell < 25; ++cell) {
-    const int r = cell / 5, c = cell % 5;
-    for (const auto& [dr, dc] : {std::pair{0, 0}, {-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
-      if (r + dr >= 0 && r + dr < 5 && c + dc >= 0 && c + dc < 5) rows[static_cast<std::size_t>(cell)][static_cast<std::size_t>((r + dr) * 5 + c + dc)] = true;
-    }
-    rows[static_cast<std::size_t>(cell)][25] = lit[static_cast<std::size_t>(cell)];
-  }
-  std::array<int, 25> pivotOf{};
-  pivotOf.fill(-1);
-  std::size_t row = 0;
-  for (std::size_t column = 0; column < 25 && row < 25; ++column) {
-    std::size_t found = row;
-    while (found < 25 && !rows[found][column]) ++found;
-    if (found == 25) continue;
-    std::swap(rows[found], rows[row]);
-    for (std::size_t other = 0; other < 25; ++other) {
-      if (other != row && rows[other][column]) rows[other] ^= rows[row];
-    }
-    pivotOf[column] = static_cast<int>(row++);
-  }
-  for (std::size_t rest = row; rest < 25; ++rest) {
-    if (rows[rest][25]) return std::nullopt;  // not solvable
-  }
-  Cells presses{};
-  for (std::size_t column = 0; column < 25; ++column) {
-    if (pivotOf[column] >= 0) presses[column] = rows[static_cast<std::size_t>(pivotOf[column])][25];
-  }
-  return presses;
-}
-
-}  // namespace
 
 class WholeGameTest : public QObject {
   Q_OBJECT
@@ -72,18 +31,7 @@ class WholeGameTest : public QObject {
     game_.waitForFinished();
     QFile::remove(dir_.filePath(QStringLiteral("vaxtorin")));
   }
-  // Which cells the screen shows lit; nothing while any shows another colour (the glow of a press,
-  // or the start panel).
-  std::optional<Cells> Board() {
-    const std::array<QColor, 25> colours = CellColours(window_);
-    Cells lit{};
-    for (int cell = 0; cell < 25; ++cell) {
-      const QColor& shown = colours[static_cast<std::size_t>(cell)];
-      if (shown != kLit && shown != kUnlit) return std::nullopt;
-      lit[static_cast<std::size_t>(cell)] = shown == kLit;
-    }
-    return lit;
-  }
+  std::optional<Cells> Board() { return BoardShown(window_); }
   // The board a new game makes, once it shows its state; nothing when it never does.
   std::optional<Cells> NewGame() {
     Click(100, 60);  // "新規ゲーム開始"
@@ -103,12 +51,11 @@ class WholeGameTest : public QObject {
   // The cells' menu, then the item `downs` steps down it; returns the window the item opens.
   QString MenuItem(int downs) {
     const QStringList before = VisibleWindows();
-    Click(60, 60, 3);
-    const QString menu = NewWindow(before);
+    const QString menu = OpenMenuAt(window_, 60, 60);
     if (menu.isEmpty()) return {};
     for (int i = 0; i < downs; ++i) Xdotool({"key", "Down"});
     Xdotool({"key", "Return"});
-    return NewWindow(before);
+    return NewWindow(before + QStringList{menu});
   }
 
  private slots:

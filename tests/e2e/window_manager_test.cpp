@@ -1,6 +1,6 @@
-// The real program under a window manager (openbox) on a real X server: the main window and the
-// dialogs are centred on the desktop by their frames, not by their client areas, and the
-// administrator window reopens where the player left it.
+// The real program under a window manager (openbox) on a real X server: the main window, the
+// dialogs and the boxes of a clear are centred on the desktop by their frames, not by their client
+// areas, and the administrator window reopens where the player left it.
 #include <QGuiApplication>
 #include <QProcess>
 #include <QScreen>
@@ -62,9 +62,7 @@ class WindowManagerTest : public QObject {
     QVERIFY2(WaitFor([&] { return ShowsBoard(window_); }), qPrintable(CellsSeen(window_)));
     QRect first;
     for (int showing = 1; showing <= 3; ++showing) {
-      const QStringList before = VisibleWindows();
-      Click(60, 60, 3);  // the cells' menu: オプション, then 透明度変更
-      QVERIFY(!NewWindow(before).isEmpty());
+      QVERIFY(!OpenMenuAt(window_, 60, 60).isEmpty());  // the cells' menu: オプション, then 透明度変更
       Xdotool({"key", "Down", "Down", "Down", "Down", "Right", "Down", "Down", "Down", "Return"});
       const QString dialog = WindowTitled(QStringLiteral("透明度変更"));
       QVERIFY(!dialog.isEmpty());
@@ -74,6 +72,42 @@ class WindowManagerTest : public QObject {
       CloseByWindowManager(dialog);
       QVERIFY(WaitFor([&] { return !VisibleWindows().contains(dialog); }));
     }
+  }
+
+  void theRankingTheCongratulationAndTheNameBoxAreCentredByTheirFrames() {
+    // Back to the start panel, where the ranking opens.
+    Xdotool({"windowactivate", "--sync", window_});
+    if (!ShowsBoard(window_)) Click(100, 60);
+    QVERIFY2(WaitFor([&] { return ShowsBoard(window_); }), qPrintable(CellsSeen(window_)));
+    const std::optional<Cells> board = BoardShown(window_);
+    QVERIFY(board.has_value());
+    const std::optional<Cells> presses = Solve(*board);
+    QVERIFY(presses.has_value());
+    QStringList before = VisibleWindows();
+    for (int cell = 0; cell < 25; ++cell) {
+      if ((*presses)[static_cast<std::size_t>(cell)]) Click(20 + 40 * (cell % 5), 20 + 40 * (cell / 5));
+    }
+    const QString congratulation = NewWindow(before);
+    QVERIFY(!congratulation.isEmpty());
+    QVERIFY2(CentredByFrame(congratulation), "the congratulation");
+    Xdotool({"windowactivate", "--sync", congratulation});
+    Xdotool({"key", "Return"});
+    const QString nameBox = NewWindow(before + QStringList{congratulation});
+    QVERIFY(!nameBox.isEmpty());
+    QVERIFY2(CentredByFrame(nameBox), "the name box");
+    Xdotool({"windowactivate", "--sync", nameBox});
+    Xdotool({"key", "Escape"});
+    QVERIFY(WaitFor([&] { return !VisibleWindows().contains(nameBox); }));
+
+    Xdotool({"windowactivate", "--sync", window_});
+    before = VisibleWindows();
+    Click(100, 140);  // "ランキングを見る"
+    const QString ranking = NewWindow(before);
+    QCOMPARE(Xdotool({"getwindowname", ranking}), QStringLiteral("ランキング"));
+    QVERIFY2(CentredByFrame(ranking), "the ranking");
+    Xdotool({"windowactivate", "--sync", ranking});
+    Xdotool({"key", "Escape"});
+    QVERIFY(WaitFor([&] { return !VisibleWindows().contains(ranking); }));
   }
 
   void theAdministratorWindowReopensWhereThePlayerLeftIt() {

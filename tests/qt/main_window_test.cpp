@@ -168,14 +168,14 @@ class MainWindowTest : public QObject {
     QCOMPARE(CentrePixel(running_.cellPanel(12)), QColor(255, 208, 208));  // the cursor's frame leaves the glow in view
   }
 
-  // A screen reader sees each cell as a button named by its place, checked while lit, that presses;
+  // A screen reader sees each cell as a toggle named by its place, checked while lit, that presses;
   // and the move count as text.
   void screenReadersSeeTheCellsAndTheCount() {
     QTest::mouseClick(running_.newGameButton(), Qt::LeftButton);
     running_.Tick();
     QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(running_.cellPanel(8));
     QVERIFY(cell);
-    QCOMPARE(cell->role(), QAccessible::Button);
+    QCOMPARE(cell->role(), QAccessible::CheckBox);
     QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("2行3列"));
     const bool lit = running_.state().board[8];
     QVERIFY(cell->state().checkable);

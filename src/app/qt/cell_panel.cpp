@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -19,10 +20,11 @@ namespace {
 constexpr Rgb kCursorColour = FromWindowsColour(0x800000);
 constexpr int kCursorWidth = 3;
 
-// A cell as screen readers see it: a button named by its place, checked while lit, which presses.
+// A cell as screen readers see it: a toggle (a check box, the toggle screen readers know) named by its
+// place, checked while lit, focused under the keyboard's cursor, which presses.
 class CellAccessible : public QAccessibleWidget {
  public:
-  explicit CellAccessible(CellPanel* cell) : QAccessibleWidget(cell, QAccessible::Button) {
+  explicit CellAccessible(CellPanel* cell) : QAccessibleWidget(cell, QAccessible::CheckBox) {
     addControllingSignal(QStringLiteral("clicked(int)"));
   }
   CellPanel* cell() const { return static_cast<CellPanel*>(widget()); }
@@ -38,6 +40,9 @@ class CellAccessible : public QAccessibleWidget {
     QAccessible::State state = QAccessibleWidget::state();
     state.checkable = true;
     state.checked = cell()->lit();
+    state.focusable = true;
+    state.focused = cell()->cursorShown() && QApplication::focusWidget() == cell()->window();
+    if (cell()->covered()) state.invisible = true;
     return state;
   }
   QStringList actionNames() const override { return {pressAction()}; }
@@ -82,15 +87,30 @@ void CellPanel::SetCursor(bool shown) {
   update();
 }
 
+void CellPanel::ReportFocus() {
+  if (!cursor_ || !QAccessible::isActive()) return;
+  QAccessibleEvent event(this, QAccessible::Focus);
+  QAccessible::updateAccessibility(&event);
+}
+
+void CellPanel::SetCovered(bool covered) {
+  if (covered_ == covered) return;
+  covered_ = covered;
+  if (!QAccessible::isActive()) return;
+  QAccessible::State changed;
+  changed.invisible = true;
+  QAccessibleStateChangeEvent event(this, changed);
+  QAccessible::updateAccessibility(&event);
+}
+
 void CellPanel::SetLit(bool lit) {
   if (lit_ == lit) return;
   lit_ = lit;
-  if (QAccessible::isActive()) {
-    QAccessible::State changed;
-    changed.checked = true;
-    QAccessibleStateChangeEvent event(this, changed);
-    QAccessible::updateAccessibility(&event);
-  }
+  if (!QAccessible::isActive()) return;
+  QAccessible::State changed;
+  changed.checked = true;
+  QAccessibleStateChangeEvent event(this, changed);
+  QAccessible::updateAccessibility(&event);
 }
 
 void CellPanel::paintEvent(QPaintEvent* event) {

@@ -1,5 +1,7 @@
 // One cell of the board: a raised panel that reports left clicks, opens the popup menu, draws the
-// keyboard's cursor, and tells screen readers its place and state.
+// keyboard's cursor, and tells screen readers its place and state: a toggle named by its place,
+// checked while lit, focused while the keyboard's cursor stands on it, and not showing while the
+// start panel covers the board.
 #pragma once
 
 #include <QFrame>
@@ -17,6 +19,12 @@ class CellPanel : public QFrame {
   void SetColour(const QColor& colour);
   // Whether the keyboard's cursor stands on this cell.
   void SetCursor(bool shown);
+  bool cursorShown() const { return cursor_; }
+  // Tells screen readers that the keyboard's cursor, and with it the focus they follow, is here.
+  void ReportFocus();
+  // Whether the start panel covers the board.
+  void SetCovered(bool covered);
+  bool covered() const { return covered_; }
   // The cell's state, which a screen reader reads (its colour may still show a press's glow).
   void SetLit(bool lit);
   bool lit() const { return lit_; }
@@ -42,6 +50,7 @@ class CellPanel : public QFrame {
   bool pressed_ = false;
   bool cursor_ = false;
   bool lit_ = false;
+  bool covered_ = true;
 };
 
 }  // namespace vaxtorin

@@ -5,9 +5,9 @@
 
 #include "app/main_window_ops.h"
 
-class QTextBrowser;
-
 namespace vaxtorin {
+
+class HelpBrowser;
 
 class HelpWindow : public HelpView {
  public:
@@ -17,7 +17,7 @@ class HelpWindow : public HelpView {
   void ShowHelp() override;
 
  private:
-  std::unique_ptr<QTextBrowser> browser_;
+  std::unique_ptr<HelpBrowser> browser_;
 };
 
 }  // namespace vaxtorin

@@ -2,8 +2,10 @@
 #include "app/qt/main_window.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -18,6 +20,7 @@
 #include "app/qt/cell_panel.h"
 #include "options/qt/qt_key_press.h"
 #include "puzzle/cell_colours.h"
+#include "ui/centring.h"
 #include "ui/control_table.h"
 #include "ui/conversions.h"
 #include "ui/guarded.h"
@@ -117,6 +120,7 @@ class BoardFileDialog : public QFileDialog {
                              QMessageBox::Yes | QMessageBox::No, this);
         SetCaption(&question, QString());
         question.setDefaultButton(QMessageBox::No);
+        CentreByFrameWhenShown(&question);
         if (question.exec() != QMessageBox::Yes) return;
       }
     }
@@ -216,6 +220,7 @@ void MainWindow::BuildStartPanel() {
 
   level_ = new LevelList(newPanel_);
   level_->setObjectName(QStringLiteral("Level"));
+  label1->setBuddy(level_);  // screen readers read the list as labelled by it
   level_->setGeometry(24, 24, 153, 20);
   for (int item = 1; item <= 7; ++item) level_->addItem(QStringLiteral("Level %1").arg(item));
   level_->setCurrentIndex(0);
@@ -248,8 +253,11 @@ void MainWindow::BuildPopupMenu() {
 bool MainWindow::StartPanelVisible() const { return !newPanel_->isHidden(); }
 
 void MainWindow::SetStartPanelVisible(bool visible) {
+  for (CellPanel* cell : cells_) cell->SetCovered(visible);
   if (visible) {
     newPanel_->show();
+    // Back to a control that shows the focus, where the keyboard goes on.
+    level_->setFocus(Qt::OtherFocusReason);
     return;
   }
   newPanel_->hide();
@@ -295,6 +303,15 @@ void MainWindow::SetCellLit(int cell, bool lit) { cells_[static_cast<std::size_t
 
 void MainWindow::ShowCursor(std::optional<int> cell) {
   for (CellPanel* panel : cells_) panel->SetCursor(cell == panel->cell());
+  // The cursor is the focus a screen reader follows.
+  if (cell && QApplication::focusWidget() == this) cells_[static_cast<std::size_t>(*cell - 1)]->ReportFocus();
+}
+
+void MainWindow::ShowPopupMenuAtCursor() {
+  if (StartPanelVisible() || popupMenu_->isVisible()) return;
+  const auto shown = std::find_if(cells_.begin(), cells_.end(), [](const CellPanel* cell) { return cell->cursorShown(); });
+  const CellPanel* at = shown != cells_.end() ? *shown : cells_[(kCellCount - 1) / 2];
+  popupMenu_->popup(at->mapToGlobal(at->rect().center()));
 }
 
 void MainWindow::SetCaption(const std::string& caption) { vaxtorin::SetCaption(this, ToQString(caption)); }
@@ -342,12 +359,32 @@ void MainWindow::ShowError(const std::string& text) { vaxtorin::ShowError(text);
 void MainWindow::keyPressEvent(QKeyEvent* event) {
   // A key a start-panel control has (and ignored) comes here too: only the window's own counts.
   const QWidget* focused = QApplication::focusWidget();
+  const bool menuKey = event->key() == Qt::Key_Menu ||
+                       (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
+  if (menuKey && (focused == nullptr || focused == this)) {
+    ShowPopupMenuAtCursor();  // what a right click on the cell does
+    event->accept();
+    return;
+  }
   if (handlers_ && (focused == nullptr || focused == this)) {
     const KeyPress press = ToKeyPress(*event);
     Guarded([&] { handlers_->FormKeyDown(press); });
     Guarded([&] { handlers_->FormKeyPress(press); });
   }
   QWidget::keyPressEvent(event);
+}
+
+void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
+  if (event->reason() == QContextMenuEvent::Keyboard) ShowPopupMenuAtCursor();
+  event->accept();
+}
+
+void MainWindow::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  // Back on the board (a dialog has closed, say): a screen reader hears where the cursor is.
+  for (CellPanel* cell : cells_) {
+    if (cell->cursorShown()) cell->ReportFocus();
+  }
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

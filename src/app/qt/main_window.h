@@ -82,8 +82,13 @@ class MainWindow : public QWidget,
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
 
  private:
+  // Shift+F10 and the Menu key during a game: the cells' menu at the keyboard's cursor, or at the
+  // board's centre while there is none.
+  void ShowPopupMenuAtCursor();
   void BuildStartPanel();
   void BuildPopupMenu();
   void ApplyOpacity();

@@ -13,6 +13,7 @@
 #include "puzzle/qt/control_window.h"
 #include "storage/qt/rank_window.h"
 #include "ui/centring.h"
+#include "ui/checkable_menu_item.h"
 #include "ui/guarded.h"
 
 namespace vaxtorin {
@@ -27,6 +28,7 @@ Program::Program(DataFolder data, ProgramServices services) : data_(std::move(da
   tray_ = std::make_unique<QtTrayIcon>();
   help_ = std::make_unique<HelpWindow>();  // its window is made when first asked for
   CellPanel::InstallAccessibility();
+  InstallCheckableMenuItemAccessibility();
 
   // The handlers, each given the windows it drives.
   bossMode_ = std::make_unique<BossMode>(*mainWindow_, *mainWindow_, *tray_, services_.trayClickTimer, services_.doubleClickMs);

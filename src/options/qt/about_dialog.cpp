@@ -5,7 +5,6 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QUrl>
 
@@ -14,15 +13,15 @@
 #include "ui/control_table.h"
 #include "ui/conversions.h"
 #include "ui/guarded.h"
+#include "ui/link_label.h"
 #include "ui/window_look.h"
 
 namespace vaxtorin {
 namespace {
 
 // A label at its place and size as laid out; FitToText makes it large enough for its whole text.
-QLabel* MakeLabel(const char* name, const QString& text, QRect geometry, std::uint32_t windowsColour, int pixelHeight,
-                  bool underline, QWidget* parent) {
-  auto* label = new QLabel(text, parent);
+void StyleLabel(QLabel* label, const char* name, QRect geometry, std::uint32_t windowsColour, int pixelHeight,
+                bool underline) {
   label->setObjectName(QString::fromUtf8(name));
   QFont font = GameFont(pixelHeight);
   font.setBold(true);
@@ -32,6 +31,12 @@ QLabel* MakeLabel(const char* name, const QString& text, QRect geometry, std::ui
   colours.setColor(QPalette::WindowText, ToQColor(FromWindowsColour(windowsColour)));
   label->setPalette(colours);
   label->setGeometry(geometry);
+}
+
+QLabel* MakeLabel(const char* name, const QString& text, QRect geometry, std::uint32_t windowsColour, int pixelHeight,
+                  QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  StyleLabel(label, name, geometry, windowsColour, pixelHeight, false);
   return label;
 }
 
@@ -41,6 +46,9 @@ void FitToText(QLabel* label) { label->resize(label->size().expandedTo(label->si
 
 constexpr std::uint32_t kLinkColour = 0x800000;        // navy
 constexpr std::uint32_t kVisitedLinkColour = 0x000080;  // maroon
+// The desktop's button face that the panel's colours were chosen for: the panel keeps it under any
+// theme, so that its fixed colours stay readable on a dark one.
+constexpr std::uint32_t kLightFace = 0xF0F0F0;
 
 using H = AboutHandlers;
 
@@ -60,14 +68,20 @@ AboutDialog::AboutDialog() : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHi
   panel1->setFrameStyle(QFrame::Box | QFrame::Plain);
   panel1->setLineWidth(1);
   panel1->setGeometry(8, 8, 217, 89);
-  MakeLabel("Label1", QStringLiteral("Vaxtorin"), {24, 8, 158, 21}, 0x008000, 21, false, panel1);
-  MakeLabel("Label2", ToQString(kVersionText), {152, 32, 44, 16}, 0x008080, 16, false, panel1);
-  link_ = MakeLabel("URLLabel1", ToQString(kCreditLine), {8, 64, 193, 13}, kLinkColour, 13, true, panel1);
-  link_->setCursor(Qt::PointingHandCursor);
-  link_->installEventFilter(this);
+  QPalette face = panel1->palette();
+  face.setColor(QPalette::Window, ToQColor(FromWindowsColour(kLightFace)));
+  panel1->setPalette(face);
+  panel1->setAutoFillBackground(true);
+  MakeLabel("Label1", QStringLiteral("Vaxtorin"), {24, 8, 158, 21}, 0x008000, 21, panel1);
+  MakeLabel("Label2", ToQString(kVersionText), {152, 32, 44, 16}, 0x008080, 16, panel1);
+  link_ = new LinkLabel(ToQString(kCreditLine), panel1);
+  StyleLabel(link_, "URLLabel1", {8, 64, 193, 13}, kLinkColour, 13, true);
+  LinkLabel::InstallAccessibility();
+  GuardedConnect(link_, &LinkLabel::activated, this, Runs(handlers_, &H::URLLabel1Click));
 
   QPushButton* button1 = AddButton(this, kButton1, handlers_);
   button1->setDefault(true);
+  setTabOrder(button1, link_);
   button1->setFocus();
 }
 
@@ -100,16 +114,6 @@ void AboutDialog::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QDialog::keyPressEvent(event);
-}
-
-bool AboutDialog::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == link_ && event->type() == QEvent::MouseButtonRelease &&
-      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
-      link_->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
-    Guarded(Runs(handlers_, &H::URLLabel1Click));
-    return true;
-  }
-  return QDialog::eventFilter(watched, event);
 }
 
 void DesktopLinkOpener::Open(const std::string& address) {

@@ -9,6 +9,10 @@
 #include "options/version_dialog.h"
 
 class QLabel;
+
+namespace vaxtorin {
+class LinkLabel;
+}
 class QPushButton;
 
 namespace vaxtorin {
@@ -30,11 +34,10 @@ class AboutDialog : public QDialog, public VersionDialog, public AboutView {
  protected:
   void showEvent(QShowEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   AboutHandlers* handlers_ = nullptr;
-  QLabel* link_ = nullptr;
+  LinkLabel* link_ = nullptr;
   std::optional<QPoint> lastPosition_;
   bool labelsFitted_ = false;
 };

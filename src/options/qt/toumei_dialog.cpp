@@ -46,6 +46,7 @@ ToumeiDialog::ToumeiDialog()
   light->setGeometry(4, 11, 26, 12);
   toumeido_ = new Toumeido(Qt::Horizontal, this);
   toumeido_->setObjectName(QStringLiteral("Toumeido"));
+  toumeido_->setAccessibleName(QStringLiteral("透明度"));
   toumeido_->setGeometry(32, 9, 169, 16);
   toumeido_->setRange(kSliderMinimum, kSliderMaximum);
   toumeido_->setSingleStep(1);

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "ui/centring.h"
 #include "ui/control_table.h"
 #include "ui/conversions.h"
 #include "ui/message_boxes.h"
@@ -52,8 +53,15 @@ RankWindow::RankWindow()
 
   for (const ButtonRow<H>& row : kButtons) {
     QPushButton* button = AddButton(this, row, handlers_);
+    button->setAutoDefault(true);  // Return presses the button that has the focus
     if (row.click == &H::CloseBtnClick) closeBtn_ = button;  // it holds the focus when the window opens
   }
+  closeBtn_->setDefault(true);
+}
+
+void RankWindow::ShowModal() {
+  CentreByFrameWhenShown(this);
+  exec();
 }
 
 void RankWindow::SetMovesText(int row, const std::string& text) {

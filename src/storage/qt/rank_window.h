@@ -23,7 +23,8 @@ class RankWindow : public QDialog, public RankingView {
   // RankingView
   void SetMovesText(int row, const std::string& text) override;
   void SetNameText(int row, const std::string& text) override;
-  void ShowModal() override { exec(); }
+  // Centred on the desktop by its frame, each time.
+  void ShowModal() override;
   void Close() override { close(); }
   bool AskYesNo(const std::string& text) override;
 

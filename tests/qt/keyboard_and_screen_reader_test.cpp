@@ -1,0 +1,435 @@
+// Every action from the keyboard, and what a screen reader gets through Qt's accessibility
+// interfaces: the focus that follows the board's cursor, toggles, what is on screen, names and
+// labels, the cells' menu from the keyboard, the focus after a clear and the dialogs' keys, windows
+// centred by their frames, and fixed colours that stay readable under a dark theme. (The events a
+// screen reader hears need the desktop's accessibility bus: tests/e2e/accessibility_test.py.)
+#include <QAccessible>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyleFactory>
+#include <QTextBrowser>
+#include <QtTest>
+#include <cmath>
+#include <map>
+
+#include "modal_helpers.h"
+#include "program_fixture.h"
+#include "storage/ranking.h"
+#include "ui/input_box.h"
+#include "ui/message_boxes.h"
+
+using namespace vaxtorin;
+using namespace vaxtorin::testing;
+
+namespace {
+
+QAccessibleInterface* Accessible(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
+
+// The labels that screen readers read for a control.
+QStringList LabelsOf(QObject* control) {
+  QStringList labels;
+  for (const auto& [label, relation] : Accessible(control)->relations(QAccessible::Label)) labels << label->text(QAccessible::Name);
+  return labels;
+}
+
+// Relative luminance and contrast, as the web's accessibility guidelines define them.
+double Luminance(const QColor& colour) {
+  const auto channel = [](double value) {
+    value /= 255.0;
+    return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(colour.red()) + 0.7152 * channel(colour.green()) + 0.0722 * channel(colour.blue());
+}
+double Contrast(const QColor& a, const QColor& b) {
+  const double la = Luminance(a);
+  const double lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The colour most of a widget's pixels show, and whether any shows `text` exactly.
+QColor Background(const QImage& image, QRect area) {
+  std::map<QRgb, int> counts;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) ++counts[image.pixel(x, y)];
+  }
+  return QColor(std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first);
+}
+bool Shows(const QImage& image, QRect area, const QColor& colour) {
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      if (image.pixelColor(x, y) == colour) return true;
+    }
+  }
+  return false;
+}
+
+// A dark desktop theme, as qt6ct's "darker" with Fusion draws it.
+QPalette DarkPalette() {
+  QPalette dark;
+  dark.setColor(QPalette::Window, QColor(0x22, 0x20, 0x20));
+  dark.setColor(QPalette::WindowText, QColor(0xd2, 0xd0, 0xcc));
+  dark.setColor(QPalette::Base, QColor(0x1a, 0x18, 0x18));
+  dark.setColor(QPalette::Button, QColor(0x2c, 0x2a, 0x2a));
+  dark.setColor(QPalette::ButtonText, QColor(0xd2, 0xd0, 0xcc));
+  dark.setColor(QPalette::Text, QColor(0xd2, 0xd0, 0xcc));
+  return dark;
+}
+
+bool CentredOnTheScreen(const QWidget* window) {
+  const QPoint off = window->frameGeometry().center() - QGuiApplication::primaryScreen()->availableGeometry().center();
+  return std::abs(off.x()) <= 1 && std::abs(off.y()) <= 1;
+}
+
+}  // namespace
+
+class KeyboardAndScreenReaderTest : public QObject {
+  Q_OBJECT
+
+ private:
+  RunningProgram running_;
+  QWidget* window() { return running_.window(); }
+
+  void StartGame() {
+    QTest::mouseClick(running_.newGameButton(), Qt::LeftButton);
+    running_.Tick();
+    QVERIFY(running_.newPanel()->isHidden());
+  }
+  // The cell the board's cursor shows on, or 0.
+  int CursorCell() {
+    for (int cell = 1; cell <= 25; ++cell) {
+      if (running_.cellPanel(cell)->cursorShown()) return cell;
+    }
+    return 0;
+  }
+  // The cells a screen reader finds focused.
+  QList<int> FocusedCells() {
+    QList<int> focused;
+    for (int cell = 1; cell <= 25; ++cell) {
+      if (Accessible(running_.cellPanel(cell))->state().focused) focused << cell;
+    }
+    return focused;
+  }
+
+ private slots:
+  void init() {
+    QVERIFY(running_.Start());
+    QApplication::setActiveWindow(window());
+  }
+  void cleanup() { running_.Stop(); }
+
+  void theCursorIsTheFocusAScreenReaderHearsAndEachCellAToggle() {
+    StartGame();
+    QAccessibleInterface* centre = Accessible(running_.cellPanel(13));
+    QCOMPARE(centre->role(), QAccessible::CheckBox);
+    QVERIFY(centre->state().checkable);
+    QVERIFY(centre->state().focusable);
+    QCOMPARE(FocusedCells(), QList<int>{});
+
+    QTest::keyClick(window(), Qt::Key_Up);  // the first arrow shows the cursor on the centre
+    QCOMPARE(FocusedCells(), QList<int>{13});
+    QCOMPARE(centre->text(QAccessible::Name), QStringLiteral("3行3列"));
+    QTest::keyClick(window(), Qt::Key_Up);
+    QCOMPARE(FocusedCells(), QList<int>{8});
+
+    // A press: the focused cell's state reads the new one at once, though it still glows.
+    const bool was = running_.state().board[8];
+    QTest::keyClick(window(), Qt::Key_Space);
+    QCOMPARE(bool(Accessible(running_.cellPanel(8))->state().checked), !was);
+    // A click moves the cursor, and the focus with it.
+    QTest::mouseClick(running_.cellPanel(1), Qt::LeftButton);
+    QCOMPARE(FocusedCells(), QList<int>{1});
+  }
+
+  void onlyWhatIsOnScreenIsExposed() {
+    const auto showing = [](QWidget* widget) { return !Accessible(widget)->state().invisible; };
+    QVERIFY(!showing(running_.cellPanel(1)));
+    QVERIFY(!showing(running_.cellPanel(25)));
+    QVERIFY(showing(running_.levelList()));
+    QVERIFY(showing(running_.newGameButton()));
+    StartGame();
+    QVERIFY(showing(running_.cellPanel(1)));
+    QVERIFY(showing(running_.cellPanel(25)));
+    QVERIFY(!showing(running_.levelList()));
+    QVERIFY(!showing(running_.newGameButton()));
+  }
+
+  void everyControlHasANameOrALabel() {
+    QCOMPARE(LabelsOf(running_.levelList()), QStringList{QStringLiteral("難易度")});
+    // The name box of a new record and the administrator's password field are the same box.
+    QStringList nameLabels;
+    {
+      ModalAnswer box([&](QWidget* modal) {
+        nameLabels = LabelsOf(Child<QLineEdit>(modal, "Field"));
+        Child<QPushButton>(modal, "Cancel")->click();
+      });
+      InputBox::Ask(QString(), QString::fromUtf8(kNamePrompt), 255);
+    }
+    QCOMPARE(nameLabels, QStringList{QString::fromUtf8(kNamePrompt)});
+    QStringList passwordLabels;
+    {
+      ModalAnswer box([&](QWidget* modal) {
+        passwordLabels = LabelsOf(Child<QLineEdit>(modal, "Field"));
+        Child<QPushButton>(modal, "Cancel")->click();
+      });
+      InputBox::AskPassword(QStringLiteral("Control Window for Administrator"), QStringLiteral("Login Password"),
+                            [](const std::string&) { return false; });
+    }
+    QCOMPARE(passwordLabels, QStringList{QStringLiteral("Login Password")});
+    QCOMPARE(Accessible(Child<QScrollBar>(TopLevel("Toumei"), "Toumeido"))->text(QAccessible::Name), QStringLiteral("透明度"));
+
+    // The help is a document whose text a screen reader reads.
+    QApplication::setActiveWindow(window());
+    running_.levelList()->setFocus();
+    QTest::keyClick(running_.levelList(), Qt::Key_F1);
+    QVERIFY(TopLevel("Help"));
+    QAccessibleInterface* help = Accessible(TopLevel("Help"));
+    QCOMPARE(help->role(), QAccessible::Document);
+    QVERIFY(help->textInterface());
+    QVERIFY(help->textInterface()->text(0, help->textInterface()->characterCount()).contains(QStringLiteral("遊び方")));
+    TopLevel("Help")->close();
+    QApplication::setActiveWindow(window());
+
+    // Boss mode's item is a toggle that says whether it is on.
+    StartGame();
+    QAction* joshi = running_.menuItem("joshi");
+    QAccessibleInterface* item = Accessible(joshi);
+    QVERIFY(item);
+    QCOMPARE(item->role(), QAccessible::CheckBox);
+    QCOMPARE(item->text(QAccessible::Name), QStringLiteral("上司対策モード"));
+    QVERIFY(item->state().checkable);
+    QVERIFY(!item->state().checked);
+    item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(joshi->isChecked());
+    QVERIFY(item->state().checked);
+  }
+
+  void shiftF10AndTheMenuKeyOpenTheCellsMenuAtTheCursor_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("arrows");  // Left presses before the menu: 0 for no cursor
+    QTest::addColumn<int>("at");      // the cell the menu opens at
+    QTest::newRow("Shift+F10, no cursor") << int(Qt::Key_F10) << int(Qt::ShiftModifier) << 0 << 13;
+    QTest::newRow("Shift+F10 at the cursor") << int(Qt::Key_F10) << int(Qt::ShiftModifier) << 3 << 11;
+    QTest::newRow("the Menu key, no cursor") << int(Qt::Key_Menu) << int(Qt::NoModifier) << 0 << 13;
+    QTest::newRow("the Menu key at the cursor") << int(Qt::Key_Menu) << int(Qt::NoModifier) << 2 << 12;
+  }
+  void shiftF10AndTheMenuKeyOpenTheCellsMenuAtTheCursor() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, arrows);
+    QFETCH(int, at);
+    QMenu* menu = running_.popupMenu();
+    QTest::keyClick(window(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));  // on the start panel: nothing
+    QVERIFY(!menu->isVisible());
+    StartGame();
+    for (int press = 0; press < arrows; ++press) QTest::keyClick(window(), Qt::Key_Left);
+    QTest::keyClick(window(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTRY_VERIFY(menu->isVisible());
+    CellPanel* cell = running_.cellPanel(at);
+    QVERIFY2(menu->geometry().contains(cell->mapToGlobal(cell->rect().center()) + QPoint(1, 1)) ||
+                 menu->pos() == cell->mapToGlobal(cell->rect().center()),
+             qPrintable(QStringLiteral("menu at %1,%2").arg(menu->x()).arg(menu->y())));
+    // Its keys are those of a menu opened by a right click.
+    QTest::keyClick(menu, Qt::Key_Down);
+    QCOMPARE(menu->activeAction()->objectName(), QStringLiteral("NerGame"));
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QTRY_VERIFY(!menu->isVisible());
+  }
+
+  void aClearLeavesTheFocusOnTheLevelList() {
+    StartGame();
+    ModalAnswer answers({[](QWidget* modal) { static_cast<QMessageBox*>(modal)->button(QMessageBox::Ok)->click(); },
+                         [](QWidget* modal) { Child<QPushButton>(modal, "Cancel")->click(); }});
+    for (int cell = 1; cell <= 25; ++cell) {
+      if ((*running_.state().generatorMarks)[static_cast<std::size_t>(cell - 1)]) {
+        QTest::mouseClick(running_.cellPanel(cell), Qt::LeftButton);
+      }
+    }
+    running_.Tick();
+    QCOMPARE(answers.answered(), 2);
+    // The window's focus, which it has again once the boxes have gone.
+    QCOMPARE(window()->focusWidget(), running_.levelList());
+    QApplication::setActiveWindow(window());
+    QCOMPARE(QApplication::focusWidget(), running_.levelList());
+    // The keyboard goes on from there: Tab, then Space, starts the next game.
+    QTest::keyClick(running_.levelList(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), running_.newGameButton());
+    QTest::keyClick(running_.newGameButton(), Qt::Key_Space);
+    QVERIFY(running_.newPanel()->isHidden());
+  }
+
+  void returnPressesTheRankingsButtonThatHasTheFocus() {
+    QWidget* rank = TopLevel("RankWin");
+    QString question;
+    ModalAnswer session({[&](QWidget* modal) {
+                           QCOMPARE(QApplication::focusWidget(), Child(rank, "CloseBtn"));
+                           QTest::keyClick(Child(rank, "CloseBtn"), Qt::Key_Backtab);
+                           QCOMPARE(QApplication::focusWidget(), Child(rank, "Clear"));
+                           // Later: the question it opens runs a loop of its own.
+                           QTimer::singleShot(0, [modal] { QTest::keyClick(Child(modal, "Clear"), Qt::Key_Return); });
+                         },
+                         [&](QWidget* modal) {
+                           question = static_cast<QMessageBox*>(modal)->text();
+                           static_cast<QMessageBox*>(modal)->button(QMessageBox::No)->click();
+                           QTimer::singleShot(0, [rank] {
+                             Child(rank, "CloseBtn")->setFocus();
+                             QTest::keyClick(Child(rank, "CloseBtn"), Qt::Key_Return);
+                           });
+                         }});
+    QTest::mouseClick(running_.showRankButton(), Qt::LeftButton);
+    QCOMPARE(session.answered(), 2);
+    QCOMPARE(question, QStringLiteral("ランキングがクリアされます。\nよろしいですか？"));
+    QVERIFY(!rank->isVisible());
+  }
+
+  void escAndCtrlWCloseTheHelp_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Esc") << int(Qt::Key_Escape) << int(Qt::NoModifier);
+    QTest::newRow("Ctrl+W") << int(Qt::Key_W) << int(Qt::ControlModifier);
+  }
+  void escAndCtrlWCloseTheHelp() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    running_.levelList()->setFocus();
+    QTest::keyClick(running_.levelList(), Qt::Key_F1);
+    QWidget* help = TopLevel("Help");
+    QTRY_VERIFY(help->isVisible());
+    QApplication::setActiveWindow(help);  // as the window manager makes it when it shows
+    QTest::keyClick(help, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTRY_VERIFY(!help->isVisible());
+  }
+
+  void theVersionDialogsLinkIsReachedWithTabAndOpenedFromTheKeyboard_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Return") << "Return";
+    QTest::newRow("Space") << "Space";
+    QTest::newRow("a screen reader's press") << "press";
+  }
+  void theVersionDialogsLinkIsReachedWithTabAndOpenedFromTheKeyboard() {
+    QFETCH(QString, how);
+    QWidget* about = TopLevel("About");
+    const std::size_t opened = running_.openedLinks().size();
+    ModalAnswer answer([&](QWidget* modal) {
+      QCOMPARE(modal, about);
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QWidget* link = Child(about, "URLLabel1");
+      QCOMPARE(QApplication::focusWidget(), link);
+      QCOMPARE(Accessible(link)->role(), QAccessible::Link);
+      if (how == "Return") QTest::keyClick(link, Qt::Key_Return);
+      if (how == "Space") QTest::keyClick(link, Qt::Key_Space);
+      if (how == "press") Accessible(link)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+      QTest::keyClick(link, Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget(), Child(about, "Button1"));
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    QTest::mouseClick(running_.showVersionButton(), Qt::LeftButton);
+    QVERIFY(answer.seen());
+    QCOMPARE(running_.openedLinks().size(), opened + 1);
+  }
+
+  void everyNewGameStartsWithTheCursorHidden() {
+    StartGame();
+    QTest::keyClick(window(), Qt::Key_Left);
+    QTest::keyClick(window(), Qt::Key_Left);
+    QCOMPARE(CursorCell(), 12);
+    {
+      auto yes = AnswerNextBox(QMessageBox::Yes);
+      running_.menuItem("NerGame")->trigger();
+    }
+    StartGame();
+    QCOMPARE(CursorCell(), 0);
+    QTest::keyClick(window(), Qt::Key_Space);  // no cursor: nothing to press
+    QCOMPARE(running_.state().moveCount, 0);
+    QTest::keyClick(window(), Qt::Key_Right);
+    QCOMPARE(CursorCell(), 13);
+  }
+
+  void windowsAndQuestionsAreCentredByTheirFrames() {
+    bool ranking = false;
+    {
+      ModalAnswer answer([&](QWidget* modal) {
+        ranking = CentredOnTheScreen(modal);
+        Child<QPushButton>(modal, "CloseBtn")->click();
+      });
+      QTest::mouseClick(running_.showRankButton(), Qt::LeftButton);
+    }
+    QVERIFY(ranking);
+    bool nameBox = false;
+    {
+      ModalAnswer answer([&](QWidget* modal) {
+        QTRY_VERIFY(CentredOnTheScreen(modal));
+        nameBox = true;
+        Child<QPushButton>(modal, "Cancel")->click();
+      });
+      InputBox::Ask(QString(), QString::fromUtf8(kNamePrompt), 255);
+    }
+    QVERIFY(nameBox);
+    bool congratulation = false;
+    {
+      ModalAnswer answer([&](QWidget* modal) {
+        QTRY_VERIFY(CentredOnTheScreen(modal));
+        congratulation = true;
+        static_cast<QMessageBox*>(modal)->button(QMessageBox::Ok)->click();
+      });
+      ShowApplicationMessage(QMessageBox::Information, QString(), "お見事！クリアーです");
+    }
+    QVERIFY(congratulation);
+  }
+
+  // Under a dark theme the version dialog keeps its own colours on the light face they were chosen
+  // for: each fixed-colour text still reads at a contrast of 3:1 at least. The start panel's credit
+  // line, a faint colour on the theme's face, reads on a dark one too.
+  void fixedColoursStayReadableOnADarkTheme() {
+    const QPalette before = QApplication::palette();
+    QApplication::setPalette(DarkPalette());
+    struct Seen {
+      QString name;
+      QColor text;
+      QColor background;
+      bool shown;
+    };
+    std::vector<Seen> seen;
+    QWidget* about = TopLevel("About");
+    ModalAnswer answer([&](QWidget* modal) {
+      const QImage image = modal->grab().toImage();
+      for (const char* name : {"Label1", "Label2", "URLLabel1"}) {
+        auto* label = Child<QLabel>(about, name);
+        const QColor text = label->palette().color(QPalette::WindowText);
+        const QRect area(label->mapTo(modal, QPoint(0, 0)), label->size());
+        seen.push_back({name, text, Background(image, area), Shows(image, area, text)});
+      }
+      Child<QPushButton>(modal, "Button1")->click();
+    });
+    QTest::mouseClick(running_.showVersionButton(), Qt::LeftButton);
+    QLabel* credit = nullptr;
+    for (auto* label : running_.newPanel()->findChildren<QLabel*>()) {
+      if (label->text().startsWith(QStringLiteral("©"))) credit = label;
+    }
+    QVERIFY(credit);
+    const QImage panel = window()->grab().toImage();
+    const QColor creditText = credit->palette().color(QPalette::WindowText);
+    seen.push_back({"credit", creditText, Background(panel, credit->geometry()), Shows(panel, credit->geometry(), creditText)});
+    QApplication::setPalette(before);
+
+    QCOMPARE(seen.size(), std::size_t{4});
+    const std::map<QString, QColor> designed = {{"Label1", QColor(0, 128, 0)},
+                                                {"Label2", QColor(128, 128, 0)},
+                                                {"URLLabel1", QColor(0, 0, 128)},
+                                                {"credit", QColor(0xBF, 0xCD, 0xDB)}};
+    for (const Seen& s : seen) {
+      QCOMPARE(s.text, designed.at(s.name));  // the colours themselves stay
+      QVERIFY2(s.shown, qPrintable(s.name + " is not drawn in its colour"));
+      QVERIFY2(Contrast(s.text, s.background) >= 3.0,
+               qPrintable(QStringLiteral("%1: %2 on %3, %4:1").arg(s.name, s.text.name(), s.background.name()).arg(Contrast(s.text, s.background))));
+    }
+  }
+};
+
+QTEST_MAIN(KeyboardAndScreenReaderTest)
+#include "keyboard_and_screen_reader_test.moc"
