@@ -1,9 +1,14 @@
 #!/usr/bin/python3
-"""The real program as a screen reader sees it, through AT-SPI: the 25 cells named by their places,
-each lit or unlit as a checked state, a cell pressed through its action, and the move count.
+"""The real program as a screen reader gets it, through AT-SPI: a whole game played from keys, the
+events the program sends and the states it reports, and nothing else (no pixels). The test finds
+where the keyboard's cursor is from the focus events, reads the board from the cells' checked
+states, presses cells until the congratulation comes, and enters the name. On the way it checks what
+a screen reader reads: the 25 cells, each a toggle named by its place; the hidden board and start
+panel; the labels of the level list and the name box; each press announced on the focused cell.
 
 Run on an X server, inside a session bus of its own (ctest starts both); the argument is the program.
-Skipped (exit 77) where Python's AT-SPI bindings are not installed."""
+Skipped (exit 77) where Python's AT-SPI bindings or xdotool are not there. A lookup that finds nothing
+records a failure and the test goes on as far as it can."""
 import os
 import re
 import shutil
@@ -18,30 +23,76 @@ try:
 except ImportError:
     print("SKIPPED: python3-pyatspi is not installed (scripts/install-deps installs it)")
     sys.exit(77)
+for tool in ("xdotool", "xprop", "openbox"):
+    if shutil.which(tool) is None:
+        print("SKIPPED: %s is not installed (scripts/install-deps installs it)" % tool)
+        sys.exit(77)
 
 CELL_NAME = re.compile(r"^([1-5])行([1-5])列$")
+NAME_PROMPT = "最高手数です！名前を入力してください"
+CONGRATULATION = "お見事！クリアーです"
 failures = []
+heard = []  # (type, source's name, role name, detail1), in order
 
 
 def check(condition, what):
     print(("ok: " if condition else "FAIL: ") + what)
     if not condition:
         failures.append(what)
+    return condition
+
+
+def pump():
+    context = GLib.MainContext.default()
+    while context.pending():
+        context.iteration(False)
 
 
 def wait_for(condition, seconds=30):
-    """Waits for `condition`, letting the bindings take in what the bus reports meanwhile (which
-    programs came, which states changed): their answers come from a cache that those reports update."""
-    context = GLib.MainContext.default()
+    """Waits for `condition`, letting the bindings take in what the bus reports meanwhile: their
+    answers come from a cache that those reports update."""
     end = time.monotonic() + seconds
     while time.monotonic() < end:
-        while context.pending():
-            context.iteration(False)
-        value = condition()
+        pump()
+        try:
+            value = condition()
+        except Exception:  # a node that went away while it was looked at
+            value = None
         if value:
             return value
-        time.sleep(0.1)
+        time.sleep(0.05)
     return None
+
+
+def listen(event):
+    try:
+        source = event.source
+        heard.append((event.type, source.name or "", source.getRoleName(), event.detail1))
+    except Exception:
+        heard.append((event.type, "", "", event.detail1))
+
+
+class Heard:
+    """What the program says from now on."""
+
+    def __init__(self):
+        pump()  # what came before is in the log before the mark
+        self.start = len(heard)
+
+    def wait(self, predicate, what, seconds=15):
+        found = wait_for(lambda: next((e for e in heard[self.start:] if predicate(e)), None), seconds)
+        check(found is not None, what)
+        if found is not None:
+            self.start = heard.index(found) + 1
+        return found
+
+
+def focused_on(name=None, role=None):
+    """A focus event (one comes for each move of the focus, beside the state changes)."""
+    def predicate(event):
+        kind, source, source_role, _ = event
+        return kind.startswith("focus") and (name is None or source == name) and (role is None or source_role == role)
+    return predicate
 
 
 def descendants(node):
@@ -60,11 +111,71 @@ def program():
 
 
 def find(app, predicate):
-    return [node for node in descendants(app) if predicate(node)]
+    try:
+        return [node for node in descendants(app) if predicate(node)]
+    except Exception:
+        return []
 
 
-def checked(node):
-    return node.getState().contains(pyatspi.STATE_CHECKED)
+def the(app, predicate, what):
+    """The one node that `predicate` picks, or None with a failure recorded."""
+    nodes = wait_for(lambda: find(app, predicate), 15) or []
+    check(len(nodes) == 1, what + " (%d found)" % len(nodes))
+    return nodes[0] if len(nodes) == 1 else None
+
+
+def states(node):
+    return node.getState() if node is not None else None
+
+
+def has(node, state):
+    return node is not None and node.getState().contains(state)
+
+
+def labels(node):
+    try:
+        relations = node.getRelationSet()
+    except Exception:
+        return []
+    return [r.getTarget(i).name for r in relations if r.getRelationType() == pyatspi.RELATION_LABELLED_BY
+            for i in range(r.getNTargets())]
+
+
+def keys(*names):
+    subprocess.run(["xdotool", "key", "--delay", "30", *names], check=False)
+
+
+def solve(lit):
+    """The presses that switch the board off: Gaussian elimination over GF(2)."""
+    rows = []
+    for cell in range(25):
+        r, c = divmod(cell, 5)
+        row = 0
+        for dr, dc in ((0, 0), (-1, 0), (1, 0), (0, -1), (0, 1)):
+            if 0 <= r + dr < 5 and 0 <= c + dc < 5:
+                row |= 1 << ((r + dr) * 5 + c + dc)
+        rows.append(row | (int(lit[cell]) << 25))
+    pivots = []
+    rank = 0
+    for column in range(25):
+        found = next((i for i in range(rank, 25) if rows[i] >> column & 1), None)
+        if found is None:
+            continue
+        rows[rank], rows[found] = rows[found], rows[rank]
+        for i in range(25):
+            if i != rank and rows[i] >> column & 1:
+                rows[i] ^= rows[rank]
+        pivots.append((column, rank))
+        rank += 1
+    presses = [False] * 25
+    for column, row in pivots:
+        presses[column] = bool(rows[row] >> 25 & 1)
+    return presses
+
+
+def place(name):
+    match = CELL_NAME.match(name or "")
+    return (int(match.group(1)) - 1) * 5 + int(match.group(2)) - 1 if match else None
 
 
 def main():
@@ -75,36 +186,110 @@ def main():
     # The accessibility bus and its registry start on first use: up before the program, which
     # otherwise may race them and never register.
     pyatspi.Registry.getDesktop(0).childCount
+    pyatspi.Registry.registerEventListener(listen, "focus:", "object:state-changed:focused",
+                                           "object:state-changed:checked", "object:property-change:accessible-name",
+                                           "window:activate")
+    # A window manager, as a player's desktop has: it gives the focus back to the main window when a
+    # box goes. It is in charge once it announces _NET_ACTIVE_WINDOW.
+    manager = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    wait_for(lambda: "_NET_ACTIVE_WINDOW" in subprocess.run(["xprop", "-root", "_NET_SUPPORTED"], capture_output=True,
+                                                              text=True).stdout, 10)
     game = subprocess.Popen([binary], env=environment)
     try:
         app = wait_for(program)
-        check(app is not None, "the program is in the desktop's accessibility tree")
-        if app is None:
+        if not check(app is not None, "the program is in the desktop's accessibility tree"):
             return
-        cells = wait_for(lambda: find(app, lambda n: CELL_NAME.match(n.name or "")))
-        names = sorted(cell.name for cell in cells or [])
+        cells = wait_for(lambda: find(app, lambda n: CELL_NAME.match(n.name or ""))) or []
+        names = sorted(cell.name for cell in cells)
         check(len(names) == 25 and len(set(names)) == 25, "25 cells, each named by its row and column: %s" % names[:3])
-        check(all(cell.getRole() == pyatspi.ROLE_PUSH_BUTTON for cell in cells or []), "each cell is a button")
+        check(all(cell.getRole() == pyatspi.ROLE_CHECK_BOX for cell in cells), "each cell is a toggle (a check box)")
+        by_place = {place(cell.name): cell for cell in cells}
+        check(not any(has(cell, pyatspi.STATE_SHOWING) for cell in cells), "the start panel hides the board")
+        level = the(app, lambda n: n.getRole() == pyatspi.ROLE_COMBO_BOX, "the level list")
+        check(level is not None and labels(level) == ["難易度"], "the level list is labelled 難易度: %s" % labels(level))
 
-        start = find(app, lambda n: n.name == "新規ゲーム開始")
-        check(len(start) == 1, "the start panel's new-game button")
-        start[0].queryAction().doAction(0)
-        count = wait_for(lambda: [n for n in find(app, lambda n: (n.name or "").endswith("手目"))])
-        check(count is not None and count[0].name == "0手目", "the move count reads 0手目 after a new game")
+        # The player's window has the focus, on the level list; Tab, then Space, starts a game.
+        window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Vaxtorin$"],
+                                capture_output=True, text=True).stdout.split()
+        subprocess.run(["xdotool", "windowactivate", "--sync", window[0]], check=False)
+        said = Heard()
+        keys("Tab")
+        said.wait(focused_on("新規ゲーム開始"), "Tab is heard on 新規ゲーム開始")
+        keys("space")
+        said.wait(lambda e: e[0] == "object:property-change:accessible-name" and e[1] == "0手目", "the count says 0手目")
+        check(wait_for(lambda: all(has(cell, pyatspi.STATE_SHOWING) for cell in cells), 10) is not None,
+              "the board shows during the game")
+        check(level is not None and not has(level, pyatspi.STATE_SHOWING), "the start panel's controls do not")
 
-        cell = next(c for c in cells if c.name == "3行3列")
-        was = checked(cell)
-        check(cell.description == ("点灯" if was else "消灯"), "the cell's description says its state: " + cell.description)
-        action = cell.queryAction()
-        check(action.nActions >= 1 and action.getName(0).lower() == "press", "the cell has a press action: " + action.getName(0))
-        action.doAction(0)
-        check(wait_for(lambda: checked(cell) != was) is not None, "its press switched the cell")
-        check(wait_for(lambda: find(app, lambda n: n.name == "1手目")) is not None, "the move count reads 1手目")
-        check(cell.description == ("消灯" if was else "点灯"), "the description follows: " + cell.description)
+        lit = [has(by_place.get(cell), pyatspi.STATE_CHECKED) for cell in range(25)]
+        presses = solve(lit)
+        check(any(presses), "the board read from the cells' states needs presses: %d lit" % sum(lit))
+
+        # The first arrow shows the cursor: a screen reader hears on which cell.
+        keys("Left")
+        event = said.wait(focused_on(role="check box"), "an arrow is heard on a cell")
+        cursor = place(event[1]) if event else None
+        check(cursor == 12, "the cursor first stands on the centre: %s" % (event[1] if event else None))
+        count = 0
+        for target in (cell for cell in range(25) if presses[cell]):
+            if cursor is None:
+                break
+            for _ in range(8):  # four steps at the most, on a 5 x 5 board
+                if cursor == target:
+                    break
+                step, to = (("Down", cursor + 5) if target > cursor else ("Up", cursor - 5)) if target // 5 != cursor // 5 \
+                    else (("Right", cursor + 1) if target > cursor else ("Left", cursor - 1))
+                keys(step)
+                # The cell the key leads to, as the focus event names it (a late event of an earlier
+                # move names another).
+                name = "%d行%d列" % (to // 5 + 1, to % 5 + 1)
+                event = said.wait(focused_on(name, "check box"), "%s is heard on %s" % (step, name))
+                cursor = place(event[1]) if event else None
+                if cursor is None:
+                    break
+            if cursor != target:
+                break
+            said = Heard()  # what the press brings: the count, and the cells it switches
+            keys("space")
+            count += 1
+            name = by_place[target].name
+            counted = Heard()
+            counted.start = said.start
+            counted.wait(lambda e: e[0] == "object:property-change:accessible-name" and e[1] == "%d手目" % count,
+                         "the count says %d手目" % count)
+            said.wait(lambda e: e[0] == "object:state-changed:checked" and e[1] == name,
+                      "the press is heard on %s" % name)
+
+        # The congratulation: its OK button has the focus; Return answers it. Then the name box.
+        said.wait(focused_on("OK"), "the congratulation's OK button has the focus", seconds=20)
+        check(the(app, lambda n: n.name == CONGRATULATION, "the congratulation's text") is not None,
+              "the congratulation reads " + CONGRATULATION)
+        keys("Return")
+        event = said.wait(focused_on(role="text"), "the name box's field has the focus")
+        field = the(app, lambda n: n.getRole() == pyatspi.ROLE_TEXT and has(n, pyatspi.STATE_FOCUSED), "the name field")
+        check(field is not None and labels(field) == [NAME_PROMPT], "the name field is labelled: %s" % labels(field))
+        subprocess.run(["xdotool", "type", "--delay", "30", "Orca"], check=False)
+        keys("Return")
+        said.wait(focused_on(role="combo box"), "after the clear the focus is back on the level list")
+        settings = os.path.join(folder, "Settings.ini")
+        stored = wait_for(lambda: os.path.exists(settings) and
+                          bytes(b ^ 0xA5 for b in open(settings, "rb").read()).decode("cp932", "replace"), 10) or ""
+        check("Name0=Orca" in stored and "Level0=%d" % count in stored, "the record is stored: Orca, %d" % count)
     finally:
         game.kill()
         game.wait()
+        manager.kill()
+        manager.wait()
         shutil.rmtree(folder, ignore_errors=True)
+        # What a screen reader heard, shortened: each focus and each change, once in a row.
+        print("heard:")
+        last = None
+        for kind, source, role, detail in heard:
+            line = "  %s %s (%s)%s" % (kind.split(":")[0] if kind.startswith("focus") else kind, source, role,
+                                        "" if kind.startswith("focus") or kind.endswith("accessible-name") else " %d" % detail)
+            if line != last:
+                print(line)
+            last = line
 
 
 main()
