@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // A minimal Qt Widgets program with the main window's size, font and widgets: the start-up baseline.
 #include <QApplication>
 #include <QComboBox>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // Times one access to a file and reports memory:
 //   continue FILE  what continuing a saved board does: read the board's 27 keys;
 //   load FILE      what start-up does with the settings file: read the four options;

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // Start-up probe for benchmarks: reports the first painted frame of a window, then ends the process.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // Reading any file as a saved board through the whole storage path; the board read, saved and read
 // again comes back the same. The input is the file's plain text, scrambled on its way to disk.
 #include <cstdio>

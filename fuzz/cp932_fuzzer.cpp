@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // The cp932 codec both ways on any bytes: decoding gives valid UTF-8, encoding gives text that
 // decodes without a replacement character, and a cut never splits a character.
 #include <cstdio>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // The INI reader/writer on any text, in memory: the input's first byte gives the size of the blocks
 // the text is read in (0: one block, as a small file is read), then comes the text, then a random
 // sequence of reads and writes of a few keys in a few sections. What is written reads back, keys not

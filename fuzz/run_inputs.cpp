@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // Runs a fuzzer's checks on each file of the folders given (a folder that is not there has none): the
 // checked-in inputs, in the ordinary build and tests, without libFuzzer.
 #include <cstdint>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // A private folder for a fuzzer's files, removed when the process ends normally.
 #include <stdlib.h>
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // Draws the program's icon at every size the desktop asks for, as the PNG files in data/icons
 // (data/icons/vaxtorin.svg is the same drawing). Build: the make_icons target; run: make_icons FOLDER.
 #include <QGuiApplication>

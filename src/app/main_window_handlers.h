@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // The main window's event handlers: each event of the main window, its controls and its repaint timer
 // runs one of these. They keep the names the game's design gives them:
 //   PanelClick(n)     Panel1Click .. Panel25Click, a click on cell n

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // The Qt platform and input method the game picks for itself from the desktop's environment.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // Colours, and the one conversion from Windows colour values (0x00BBGGRR), in which the program's
 // colours are written, to RGB.
 #pragma once

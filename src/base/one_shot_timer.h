@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // A timer used as a restartable one-shot: the repaint timer of the board, the wait that tells a single
 // click on the notification-area icon from a double one.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // Boss mode: a typed character hides the main window behind a notification-area icon, and a single
 // click on the icon brings it back.
 #pragma once

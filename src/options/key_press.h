@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // A key as the main window's rules see it: which key, the modifiers held, and the text it types.
 #pragma once
 

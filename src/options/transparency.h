@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // Transparency: the main window's opacity switched on and off, and its level set with a slider.
 #pragma once
 

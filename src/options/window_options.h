@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // The main window's option values: transparency and its level, boss mode, and where the move count stands.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // The administrator window and its login: which cells the generator pressed, behind a password.
 #pragma once
 

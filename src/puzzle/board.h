@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // The 5 x 5 board, the cells a press toggles, and the game state shared by the whole program.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // The keyboard's cursor on the board: the cell that Space or Enter presses.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // The new-game generator: distinct random presses on an all-off board.
 #include "puzzle/generator.h"
 

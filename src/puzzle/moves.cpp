@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // A press as the player makes it: the move counted and shown, the board pressed, the toggled cells
 // glowing until the repaint timer's tick repaints the board by state.
 #include "puzzle/moves.h"

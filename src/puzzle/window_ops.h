@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // What the puzzle needs from the main window: the cells' colours and the move text.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // The administrator's password: kept in the settings file only as a salted, slow hash (Argon2id in
 // libsodium's string form), never in the clear.
 #pragma once

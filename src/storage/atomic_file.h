@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // Replacing a file in one step: at every instant its path holds one whole version, old or new.
 #pragma once
 

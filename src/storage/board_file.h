@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // Saved boards (".vxt"): the 25 cells, the move count and the level, in the section [Vaxtorin].
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // Bytes in blocks, as the INI syntax reads and writes them: from a file on disk (scrambled_io.h) or
 // from memory (here), so that the syntax and the merge know nothing of files.
 #pragma once

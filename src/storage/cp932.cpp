@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // The codec at the file boundary, on iconv's "CP932".
 #include "storage/cp932.h"
 

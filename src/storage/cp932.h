@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // The codec at the file boundary: UTF-8 inside the program, code page 932 (Shift-JIS) on disk.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // Where the player's files live: the settings file, and the folder where the board dialogs open.
 //
 // The program's own folder, whenever the player can write it: a copy of the game in the player's

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // The text of a scrambled file on disk, for an INI reader/writer: read as it streams in, replaced in
 // one step.
 #pragma once

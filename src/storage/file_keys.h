@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // Every key of Settings.ini and of a board file, declared once: its name, its type, and what a
 // missing or malformed one reads as. All of them live in the section kSection.
 #pragma once

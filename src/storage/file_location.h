@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // Where a file of the program is read and written, and where the player's write lock lives.
 #pragma once
 

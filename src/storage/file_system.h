@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // The few system calls the file layer makes, behind one interface, so that a test can make any of
 // them fail. The program uses SystemFileSystem(); every call returns what its POSIX namesake does
 // and leaves errno set the same way. Calls that take a folder descriptor and a name resolve the name

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // The INI reader/writer of the program's files: single keys of a scrambled file (or of any INI text),
 // read and written one at a time.
 //

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // The INI text of the program's files, read as plain code page 932 bytes from a byte source and
 // written to a byte sink: the syntax works on bytes, wherever they come from.
 //

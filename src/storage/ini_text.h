@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // The text an INI reader/writer works on: a file on disk (disk_text.h), or a text in memory (here),
 // which lets the syntax and the merge run without a file.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // Passing quickly over lines that do not matter: finds the first LF whose next byte is one of a few
 // that may start a line worth a look (a section header: '[', or a blank before it; a key's name).
 // Where the processor has AVX2, 32 bytes are looked at at a time; elsewhere memchr finds one LF after

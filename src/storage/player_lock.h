@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // The player's write lock: every write the game makes, to any file, holds it, so that two copies of
 // the game run by one player write one at a time. It is a lock file of mode 0600 in a folder that
 // only the player can write, so no other account can take it, hold it or put a link in its place.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // The best-score table: the fewest presses and the holder's name per level, kept in the settings file.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // The scramble of the settings file and of saved boards.
 //
 // Format: a scrambled file holds the bytes of its plain text, each XORed with kScrambleMask, in the

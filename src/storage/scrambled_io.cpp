@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // The program's files as they pass to and from the disk.
 #include "storage/scrambled_io.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // The program's files as they pass to and from the disk: scrambled there, plain text above this
 // layer. Memory stays at one block whatever a file's size.
 #pragma once

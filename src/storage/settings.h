@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // The settings file's four window options, read when the main window is made and written when it
 // closes.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // The one error the storage layer raises: its message is shown to the player as it stands.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // Every read or write of a scrambled file.
 #include "storage/with_scrambled_file.h"
 

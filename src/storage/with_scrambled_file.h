@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // Every read or write of a scrambled file: one INI reader/writer, its writes on disk at the end.
 #pragma once
 

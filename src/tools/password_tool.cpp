@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // vaxtorin-password: sets the administrator's password of the game installed beside it.
 //
 //   vaxtorin-password            asks for a new password twice, without echo, and stores its hash

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // A menu item with a check mark as screen readers see it.
 #include "ui/checkable_menu_item.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // A window's controls, declared once in a table: each with the object name the program knows it by,
 // its caption, and the handler its click runs (a method of the window's handlers). One function makes
 // each control from its row and connects it. A window's handlers drive the window, so they are made

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // The application's error handler: every handler a window event starts runs through Guarded(), and
 // GuardedConnect() connects a signal to a handler that way.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // A link: an underlined label that the mouse clicks, that Tab reaches and Enter or Space opens, and
 // that screen readers see as a link with a press action.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // The program's two kinds of message box: its own, and Yes/No questions owned by a window.
 #pragma once
 

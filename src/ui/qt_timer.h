@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // One-shot timers that call a handler: Qt's own for the program, a test's that ticks on demand.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // What every window of the program shares: the font, captions alone in the title bar, the icon.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // Ctrl+K and the administrator login, on fakes, with the real password check.
 #include <gtest/gtest.h>
 

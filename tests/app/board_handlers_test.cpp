@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // Saving, loading and continuing boards through the main window's handlers, on real files.
 #include <gtest/gtest.h>
 

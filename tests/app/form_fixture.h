@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // The main window's handlers on recording fakes, with the tick driven by the fake timer.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // The main window's handlers: the discard question, closing and new games.
 #include "app/main_window_handlers.h"
 

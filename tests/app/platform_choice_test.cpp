@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // The platform and input method the game picks for itself, by the desktop's environment.
 #include "app/platform_choice.h"
 

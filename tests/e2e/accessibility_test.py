@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Vaxtorin Team
 """The real program as a screen reader gets it, through AT-SPI: a whole game played from keys, the
 events the program sends and the states it reports, and nothing else (no pixels). The test finds
 where the keyboard's cursor is from the focus events, reads the board from the cells' checked

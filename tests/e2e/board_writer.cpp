@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // Saves a board as the game saves one, for the test with a second account: the player's board file
 // at the path given, written under the player's lock, as the game finds it. Prints the error the
 // game would show, and exits with 1 after one.

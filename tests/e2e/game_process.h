@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // The real program for end-to-end tests: a copy in a folder of its own (so that its settings file
 // stays out of the build), started on the test's X server, and the tools that drive it.
 #pragma once

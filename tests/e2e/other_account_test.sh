@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Vaxtorin Team
 # A player and another account on one machine: the other account's locks, planted folder and
 # planted links change nothing for the player. Needs root, to run as two accounts (setpriv, with
 # user ids that no one has); skipped otherwise.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // The real program on a real X server: what its cells show on screen.
 #include <QDir>
 #include <QFile>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // Takes the README's screenshots of the real program (its windows' client areas) under a window manager: the start panel, a
 // game in progress, the ranking, the version dialog and the transparency dialog.
 // Run by scripts/screenshots on an Xvfb of its own; writes PNG files into the folder given.

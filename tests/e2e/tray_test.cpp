@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // The real program on a real X server with a notification area (trayer): boss mode hides the
 // window to a real icon and a single click on it brings the window back; the window's opacity
 // property carries the transparency level.

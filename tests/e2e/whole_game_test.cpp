@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // The real program on a real X server, as a player uses it: a game solved from what the screen
 // shows, the congratulation and the name, the record after a restart; a whole game played from the
 // keyboard alone; a board saved and continued in a new run; the administrator login and window.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // The real program under a window manager (openbox) on a real X server: the main window, the
 // dialogs and the boxes of a clear are centred on the desktop by their frames, not by their client
 // areas, and the administrator window reopens where the player left it.

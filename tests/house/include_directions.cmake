@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Vaxtorin Team
 # The house's directions: which folder of src/ may include which (downwards only), and no Qt header in
 # a folder of logic. Run as: cmake -DSOURCE_DIR=<src> -P include_directions.cmake
 cmake_minimum_required(VERSION 3.25)

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Vaxtorin Team
 # Installs the build into a scratch prefix, checks what is there and that the desktop's own
 # validators accept it, then uninstalls and checks that exactly the player's own file is left.
 # Usage: install_test.sh SOURCE_DIR BUILD_DIR
@@ -18,7 +20,7 @@ trap restore EXIT
 cmake --install "$build_dir" --prefix "$prefix" >/dev/null
 cp "$build_dir/install_manifest.txt" "$manifest"
 fail() { echo "FAIL: $*"; exit 1; }
-for file in lib/vaxtorin/vaxtorin lib/vaxtorin/vaxtorin-password lib/vaxtorin/README.md lib/vaxtorin/help.html \
+for file in lib/vaxtorin/vaxtorin lib/vaxtorin/vaxtorin-password lib/vaxtorin/README lib/vaxtorin/help.html \
     share/applications/local.vaxtorin.Vaxtorin.desktop share/metainfo/local.vaxtorin.Vaxtorin.metainfo.xml \
     share/icons/hicolor/16x16/apps/vaxtorin.png share/icons/hicolor/256x256/apps/vaxtorin.png \
     share/icons/hicolor/scalable/apps/vaxtorin.svg share/man/man6/vaxtorin.6 share/man/ja/man6/vaxtorin.6 \

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // Boss mode's rules: which keys type a character, hiding to the icon and back, and telling single
 // clicks on the icon from double clicks.
 #include "options/boss_mode.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // Transparency's rules: switching it, the slider's range, and the level kept while it is off.
 #include "options/transparency.h"
 

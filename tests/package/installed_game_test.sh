@@ -1,16 +1,24 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Vaxtorin Team
 # The installed Debian package as a player who is not root meets it: the game started by the desktop
 # entry's command, closed with no error box, its settings in the player's own data folder, a value
 # stored there back at the next start; the manual pages in English and Japanese; the player's data
 # left alone when the package is removed.
 #
-# Run as root, from the checkout, once scripts/package has built the package beside it; for a new
-# player's machine: ../shared/tools/fresh-machine './scripts/package && tests/package/installed_game_test.sh'
+# Run as root, from the checkout, once scripts/package has built the package beside it (the test
+# installs it); for a new player's machine:
+#   ../shared/tools/fresh-machine './scripts/package && tests/package/installed_game_test.sh'
+# With --installed it tests the package that is already installed, as autopkgtest runs it
+# (debian/tests/control), and leaves it installed.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
-deb=$(ls "$root"/../vaxtorin_*_"$(dpkg --print-architecture)".deb)
+installed=$([[ ${1:-} == --installed ]] && echo yes || echo no)
 export DEBIAN_FRONTEND=noninteractive
-apt-get install -y -q --no-install-recommends "$deb" xvfb xauth xdotool x11-utils openbox locales man-db >/dev/null
+if [[ $installed == no ]]; then
+  deb=$(ls "$root"/../vaxtorin_*_"$(dpkg --print-architecture)".deb)
+  apt-get install -y -q --no-install-recommends "$deb" xvfb xauth xdotool x11-utils openbox locales man-db >/dev/null
+fi
 fail() { echo "FAIL: $*"; exit 1; }
 passed=0
 pass() { echo "ok: $*"; passed=$((passed + 1)); }
@@ -91,12 +99,28 @@ pass "the password tool writes the player's own settings"
 
 # Headings are never wrapped or hyphenated: each page's own shows that page.
 as_player man -P cat vaxtorin 2>&1 | grep -q "^BOSS MODE" || fail "man vaxtorin"
+for locale in C C.UTF-8; do
+  [[ -z $(as_player env LANG=$locale man --warnings -P cat vaxtorin 2>&1 >/dev/null) ]] || fail "the English page warns in $locale"
+done
 sed -i 's/^# *ja_JP.UTF-8/ja_JP.UTF-8/' /etc/locale.gen && locale-gen >/dev/null
 [[ -z $(as_player env LANG=ja_JP.UTF-8 man -P cat vaxtorin 2>&1 >/dev/null) ]] || fail "the Japanese page warns"
 as_player env LANG=ja_JP.UTF-8 man -P cat vaxtorin 2>/dev/null | grep -q "^上司対策モード" || fail "LANG=ja_JP.UTF-8 man vaxtorin"
 pass "man vaxtorin in English and in Japanese"
 
-apt-get remove -y -q vaxtorin >/dev/null
-[[ -f $data/Settings.ini && ! -e /usr/games/vaxtorin ]] || fail "after apt remove"
-pass "apt remove leaves the player's data folder"
+as_player man -P cat vaxtorin-password 2>&1 | grep -q "^NAME" || fail "man vaxtorin-password"
+mandb -q 2>/dev/null || true  # the index whatis reads, as the package's trigger leaves it
+[[ $(whatis vaxtorin-password 2>/dev/null) == *"set the administrator's password"* ]] || fail "whatis vaxtorin-password: $(whatis vaxtorin-password 2>&1)"
+pass "vaxtorin-password has a manual page of its own"
+
+# The player's README, with the administrator's default password; not the developers'.
+docs=/usr/share/doc/vaxtorin
+[[ -f $docs/README.gz || -f $docs/README ]] && zcat -f "$docs"/README* | grep -q quorbetz || fail "the players' README"
+[[ ! -e $docs/README.md.gz ]] || fail "the developers' README is shipped"
+pass "the players' README is shipped, with the default password"
+
+if [[ $installed == no ]]; then
+  apt-get remove -y -q vaxtorin >/dev/null
+  [[ -f $data/Settings.ini && ! -e /usr/games/vaxtorin ]] || fail "after apt remove"
+  pass "apt remove leaves the player's data folder"
+fi
 echo "$passed passed, 0 failed"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // A press: its group, the count, the highlight and the restartable repaint timer.
 #include "puzzle/moves.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // The administrator window behind Ctrl+K and its password, and the version dialog.
 #include <QLabel>
 #include <QLineEdit>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // The board file dialogs, driven through the real widgets.
 #include <QFileDialog>
 #include <QLabel>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // A whole game to its clear through the real widgets, and the ranking window.
 #include <QClipboard>
 #include <QComboBox>

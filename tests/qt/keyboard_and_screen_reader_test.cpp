@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // Every action from the keyboard, and what a screen reader gets through Qt's accessibility
 // interfaces: the focus that follows the board's cursor, toggles, what is on screen, names and
 // labels, the cells' menu from the keyboard, the focus after a clear and the dialogs' keys, windows

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // Helpers for window tests: answer the next modal box, read a widget's pixels.
 #pragma once
 

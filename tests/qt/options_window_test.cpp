@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // The window options through the real widgets: boss mode's keys and focus, the transparency
 // dialog, the move count's place, and all of them across two runs.
 #include <QLabel>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // A running program for window tests: its windows over a settings folder of its own, its repaint
 // timer ticking when the test says so, and its widgets found by their names.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // The administrator's password: only its hash is stored; the default, a change, a damaged store,
 // and the tool that sets it.
 #include "storage/admin_password.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // Where the player's files live: the program's folder when the player can write it, else the XDG data
 // folder; the settings beside a read-only program read until the first write, which copies them.
 #include "storage/data_folder.h"

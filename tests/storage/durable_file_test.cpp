@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // Files that are never lost: every failed system call, killed writers, two writers at once,
 // read-only folders and files, links, file systems without unnamed files or modes, and what stands
 // at a file's path.

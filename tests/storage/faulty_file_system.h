@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // A file system that makes one chosen call fail, and that can play a file system without unnamed
 // files or without modes: the seam through which the storage tests run every failure path for real.
 #pragma once

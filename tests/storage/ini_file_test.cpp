@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // The INI reader/writer: reading rules, writing rules, text encoding and long lines.
 #include "storage/ini_file.h"
 #include "storage/ini_syntax.h"

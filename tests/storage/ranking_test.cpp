@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // The best-score table: when a clear is recorded, what the ranking window shows, and its reset.
 #include "storage/ranking.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // The scramble: every byte XORed with the mask, both ways.
 #include "storage/scramble.h"
 

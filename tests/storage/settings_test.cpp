@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // The settings file: each option read by its rule, all four written, and the file shared with the
 // best scores.
 #include "storage/settings.h"

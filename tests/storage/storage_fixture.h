@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // A folder of its own for each storage test, byte helpers, and a way to run a step without root's rights.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // Every read or write of a scrambled file: the caller's block, its writes on disk, and a clean-up on every path.
 #include "storage/with_scrambled_file.h"
 

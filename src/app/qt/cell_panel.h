@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // One cell of the board: a raised panel that reports left clicks, opens the popup menu, draws the
 // keyboard's cursor, and tells screen readers its place and state: a toggle named by its place,
 // checked while lit, focused while the keyboard's cursor stands on it, and not showing while the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // The program's help: its page, compiled in, in a window of its own, made when first asked for.
 #pragma once
 

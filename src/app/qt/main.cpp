@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // Vaxtorin's entry point: the application, the five windows, the event loop.
 #include <QApplication>
 #include <QLocale>

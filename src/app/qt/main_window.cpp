@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // The main window: the board's cells, the status bar, the start panel and the cells' popup menu.
 #include "app/qt/main_window.h"
 

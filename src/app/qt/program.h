@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // The program: its game state, its five windows created in a fixed order and kept to the end, and
 // the wiring of every window to the handlers it drives.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // The transparency dialog: a slider from "薄く" to "濃く" that sets the main window's level.
 #pragma once
 

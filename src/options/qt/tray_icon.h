@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // The program's icon in the desktop's notification area, on Qt's system-tray icon.
 #pragma once
 
