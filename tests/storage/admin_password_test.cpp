@@ -127,6 +127,9 @@ TEST_F(AdminPasswordTest, TheToolStoresWhereTheGameReadsUnderEachRuleOfTheDataFo
     std::filesystem::copy_file(VAXTORIN_PASSWORD_TOOL, Path(folder) + "/vaxtorin-password");
   }
   ::chmod(Path("system").c_str(), 0555);
+  // A copy that the player may read, wherever the build tree is and whatever its umask.
+  std::filesystem::copy_file(VAXTORIN_PASSWORD_TOOL, Path("vaxtorin-password"));
+  ::chmod(Path("vaxtorin-password").c_str(), 0755);
   struct Case {
     const char* name;
     const char* toolFolder;  // nullptr: a folder the tool cannot find
@@ -147,7 +150,7 @@ TEST_F(AdminPasswordTest, TheToolStoresWhereTheGameReadsUnderEachRuleOfTheDataFo
                                 Path("home/.local/share/vaxtorin/Settings.ini"), Path("deep/Settings.ini")};
   for (const Case& c : cases) {
     const int status = c.toolFolder ? RunToolAsNobody(Path(c.toolFolder) + "/vaxtorin-password", c.environment)
-                                    : RunToolAsNobody(VAXTORIN_PASSWORD_TOOL, c.environment, Path("deep"));
+                                    : RunToolAsNobody(Path("vaxtorin-password"), c.environment, Path("deep"));
     EXPECT_EQ(status, 0) << c.name;
     for (const std::string& place : places) {
       EXPECT_EQ(Exists(place), place == c.settings) << c.name << ": " << place;
