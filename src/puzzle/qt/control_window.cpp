@@ -21,8 +21,7 @@ ControlWindow::ControlWindow()
     auto* text = new QLabel(ToQString(ControlLabelText(cell, std::nullopt)), this);
     text->setObjectName(QStringLiteral("Label%1").arg(cell));
     text->move(8 + 64 * ((cell - 1) % kBoardWidth), 8 + 24 * ((cell - 1) / kBoardWidth));
-    text->adjustSize();
-    labels_[static_cast<std::size_t>(cell - 1)] = text;
+    labels_[static_cast<std::size_t>(cell - 1)] = text;  // fitted to its text when shown
   }
 }
 
@@ -30,11 +29,13 @@ void ControlWindow::ShowGeneratorMarks(const GeneratorMarks& marks) {
   for (int cell = 1; cell <= kCellCount; ++cell) {
     QLabel* text = labels_[static_cast<std::size_t>(cell - 1)];
     text->setText(ToQString(ControlLabelText(cell, marks)));
-    text->adjustSize();
+    if (isVisible()) text->adjustSize();  // a hidden window's labels are fitted when it is shown
   }
 }
 
 void ControlWindow::ShowInFront() {
+  // Measuring text loads fonts: done when the window is shown, not at start-up.
+  for (QLabel* text : labels_) text->adjustSize();
   if (lastPosition_ && !isVisible()) move(*lastPosition_);
   show();
   raise();

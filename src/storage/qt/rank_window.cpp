@@ -41,8 +41,7 @@ RankWindow::RankWindow()
     const int top = 40 * (row - 1);
     auto* level = new QLabel(QStringLiteral("Level%1").arg(row), panel);
     level->setObjectName(QStringLiteral("Level%1").arg(row));
-    level->setGeometry(8, 8 + top, 33, 12);
-    level->adjustSize();
+    level->setGeometry(8, 8 + top, 33, 12);  // fitted to its text when the window is first shown
     auto* name = new QLabel(QStringLiteral("Gamer"), panel);
     name->setObjectName(QStringLiteral("Name%1").arg(row));
     name->move(16, 24 + top);
@@ -81,6 +80,11 @@ void RankWindow::SetNameText(int row, const std::string& text) {
 bool RankWindow::AskYesNo(const std::string& text) { return vaxtorin::AskYesNo(this, text); }
 
 void RankWindow::showEvent(QShowEvent* event) {
+  // Measuring text loads fonts: done when the window is first shown, not at start-up.
+  if (!labelsFitted_) {
+    for (int row = 1; row <= kRankingRows; ++row) findChild<QLabel*>(QStringLiteral("Level%1").arg(row))->adjustSize();
+    labelsFitted_ = true;
+  }
   QDialog::showEvent(event);
   closeBtn_->setFocus();
 }

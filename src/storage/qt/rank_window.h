@@ -38,6 +38,7 @@ class RankWindow : public QDialog, public RankingView {
   std::array<QLabel*, kRankingRows> names_{};
   std::array<QLabel*, kRankingRows> moves_{};
   QPushButton* closeBtn_ = nullptr;
+  bool labelsFitted_ = false;
 };
 
 }  // namespace vaxtorin
