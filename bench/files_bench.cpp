@@ -12,10 +12,10 @@
 #include <fstream>
 #include <string>
 
-#include "puzzle/board.h"
-#include "storage/with_scrambled_file.h"
-#include "storage/board_file.h"
-#include "storage/settings.h"
+#include "game/board.h"
+#include "files/with_scrambled_file.h"
+#include "boards/board_file.h"
+#include "files/settings.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <fstream>
 
 #include "fuzz_input.h"
-#include "storage/with_scrambled_file.h"
-#include "storage/board_file.h"
-#include "storage/scramble.h"
-#include "storage/storage_error.h"
+#include "files/with_scrambled_file.h"
+#include "boards/board_file.h"
+#include "files/scramble.h"
+#include "files/storage_error.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace vaxtorin;

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "fuzz_input.h"
-#include "storage/cp932.h"
+#include "files/cp932.h"
 
 namespace {
 

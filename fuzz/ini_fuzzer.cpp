@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "fuzz_input.h"
-#include "storage/ini_file.h"
-#include "storage/ini_text.h"
-#include "storage/storage_error.h"
+#include "files/ini_file.h"
+#include "files/ini_text.h"
+#include "files/storage_error.h"
 
 namespace {
 

@@ -1,26 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Vaxtorin Team
-// Recording fakes for the window operations the logic drives.
+// Recording fakes for the windows the handlers drive.
 #pragma once
 
-#include <algorithm>
+#include <array>
 #include <deque>
 #include <functional>
-#include <map>
+#include <optional>
 #include <string>
-#include <tuple>
+#include <utility>
 #include <vector>
 
-#include "app/main_window_ops.h"
-#include "puzzle/cell_colours.h"
-#include "puzzle/generator.h"
-#include "puzzle/window_ops.h"
-#include "storage/ranking.h"
+#include "admin/administrator.h"
+#include "boards/board_handlers.h"
+#include "game/board_view.h"
+#include "game/cell_colours.h"
+#include "game/game_window.h"
+#include "game/generator.h"
 #include "options/boss_mode.h"
+#include "options/options_model.h"
 #include "options/transparency.h"
-#include "options/version_dialog.h"
-#include "options/window_options.h"
-#include "puzzle/administrator.h"
+#include "ranking/ranking.h"
 
 namespace vaxtorin::testing {
 
@@ -30,11 +30,13 @@ class FakeBoardView : public BoardView {
   void SetCellColour(int cell, Rgb colour) override { colours[static_cast<std::size_t>(cell - 1)] = colour; }
   void SetMoveText(const std::string& text) override { moveText = text; }
   void SetCellLit(int cell, bool lit) override { litShown[static_cast<std::size_t>(cell - 1)] = lit; }
+  void ShowCursor(std::optional<int> cell) override { cursor = cell; }
   Rgb colour(int cell) const { return colours[static_cast<std::size_t>(cell - 1)]; }
 
   std::array<Rgb, kCellCount> colours{};
   std::array<bool, kCellCount> litShown{};
   std::string moveText;
+  std::optional<int> cursor;
 };
 
 // A one-shot timer on a simulated clock: Advance() fires the tick when its time has come.
@@ -100,44 +102,51 @@ class FakeNewGameView : public NewGameView, public GeneratorMarksView {
   std::vector<GeneratorMarks> shownMarks;
 };
 
-// The main window's option values, as plain state.
-class FakeWindowOptions : public WindowOptions {
+// The main window as a game sees it, with the administrator window's marks.
+class FakeGameWindow : public GameWindow, public GeneratorMarksView {
  public:
-  bool AlphaBlend() const override { return alphaBlend; }
-  void SetAlphaBlend(bool on) override { alphaBlend = on; }
-  std::uint8_t AlphaBlendValue() const override { return alphaBlendValue; }
-  void SetAlphaBlendValue(std::uint8_t value) override { alphaBlendValue = value; }
-  bool BossMode() const override { return bossMode; }
-  void SetBossMode(bool on) override { bossMode = on; }
-  MoveCountAlignment StatusAlignment() const override { return alignment; }
-  void SetStatusAlignment(MoveCountAlignment value) override { alignment = value; }
-
-  // All four, for comparing in one assertion.
-  auto values() const { return std::tuple(alphaBlend, int{alphaBlendValue}, bossMode, alignment); }
-
-  // The window's values before the settings are applied.
-  bool alphaBlend = false;
-  std::uint8_t alphaBlendValue = 200;
-  bool bossMode = false;
-  MoveCountAlignment alignment = MoveCountAlignment::Right;
-};
-
-// The main window: its own operations, those of a new game and its options, on one start panel.
-class FakeMainWindow : public MainWindowOps, public FakeNewGameView, public FakeWindowOptions {
- public:
+  void SetCaption(const std::string& text) override { caption = text; }
   void HideStartPanel() override { startPanelVisible = false; }
   bool StartPanelVisible() const override { return startPanelVisible; }
   void SetStartPanelVisible(bool visible) override { startPanelVisible = visible; }
-  bool AskYesNo(const std::string& text) override {
-    questions.push_back(text);
-    return answerYes;
-  }
   void ShowCongratulation(const std::string& text) override {
     congratulations.push_back(text);
     if (onCongratulation) onCongratulation();
   }
-  void CloseMainWindow() override { ++closeRequests; }
+  bool AskYesNo(const std::string& text) override {
+    questions.push_back(text);
+    return answerYes;
+  }
   int SelectedLevel() const override { return level; }
+  void CloseMainWindow() override { ++closeRequests; }
+  void ShowGeneratorMarks(const GeneratorMarks& marks) override { shownMarks.push_back(marks); }
+
+  std::string caption;
+  bool startPanelVisible = true;
+  bool answerYes = true;
+  std::vector<std::string> congratulations;
+  std::function<void()> onCongratulation;
+  std::vector<std::string> questions;
+  int closeRequests = 0;
+  int level = 0;
+  std::vector<GeneratorMarks> shownMarks;
+};
+
+// What the main window shows of the options, as it was last told.
+class FakeOptionsView : public OptionsView {
+ public:
+  void ShowOpacity(bool on, std::uint8_t level) override { opacity = {on, int{level}}; }
+  void ShowBossMode(bool on) override { bossMode = on; }
+  void ShowMoveCountAlignment(MoveCountAlignment value) override { alignment = value; }
+
+  std::optional<std::pair<bool, int>> opacity;
+  std::optional<bool> bossMode;
+  std::optional<MoveCountAlignment> alignment;
+};
+
+// The board file dialogs: the path the player chooses, or Cancel.
+class FakeBoardFileDialogs : public BoardFileDialogs {
+ public:
   std::optional<std::string> ChooseFileToOpen(const std::string& initialDir) override {
     dialogDirs.push_back(initialDir);
     return openAnswer;
@@ -150,13 +159,6 @@ class FakeMainWindow : public MainWindowOps, public FakeNewGameView, public Fake
     return finalName(*saveAnswer);
   }
 
-  bool startPanelVisible = true;
-  bool answerYes = true;
-  std::vector<std::string> congratulations;
-  std::function<void()> onCongratulation;
-  std::vector<std::string> questions;
-  int closeRequests = 0;
-  int level = 0;
   std::optional<std::string> openAnswer;
   std::optional<std::string> saveAnswer;
   std::vector<std::string> dialogDirs;
@@ -175,7 +177,7 @@ class FakeNameQuestion : public NameQuestion {
   std::function<void()> whileOpen;
 };
 
-class FakeRankingView : public RankingView {
+class FakeRankingWindow : public RankingWindow {
  public:
   void SetMovesText(int row, const std::string& text) override { moves.at(static_cast<std::size_t>(row - 1)) = text; }
   void SetNameText(int row, const std::string& text) override { names.at(static_cast<std::size_t>(row - 1)) = text; }
@@ -189,8 +191,8 @@ class FakeRankingView : public RankingView {
     return answerYes;
   }
   int closed = 0;
-  std::array<std::string, kRankingRows> moves{};
-  std::array<std::string, kRankingRows> names{};
+  std::array<std::string, kLevelCount> moves{};
+  std::array<std::string, kLevelCount> names{};
   int shown = 0;
   bool answerYes = true;
   std::vector<std::string> questions;
@@ -215,24 +217,6 @@ class FakePasswordQuestion : public PasswordQuestion {
   }
   std::optional<std::string> typed;  // nothing: Cancel
   std::vector<std::string> asked;
-};
-
-class FakeCursorView : public CursorView {
- public:
-  void ShowCursor(std::optional<int> cell) override { shown = cell; }
-  std::optional<int> shown;
-};
-
-class FakeHelpView : public HelpView {
- public:
-  void ShowHelp() override { ++shown; }
-  int shown = 0;
-};
-
-class FakeVersionDialog : public VersionDialog {
- public:
-  void ShowModal() override { ++shown; }
-  int shown = 0;
 };
 
 // The notification area: whether it takes the icon, and what is in it.
@@ -266,7 +250,8 @@ class FakeBossModeWindow : public BossModeWindow {
   std::vector<std::string> errors;
 };
 
-// The transparency dialog's slider: clamped to its range, raising its change event on a move.
+// The transparency dialog's slider, which raises its change event when a move changes its position
+// (the real slider's range is the real dialog's to keep, and its tests').
 class FakeTransparencyDialog : public TransparencyDialog {
  public:
   void ShowModal() override {
@@ -275,12 +260,11 @@ class FakeTransparencyDialog : public TransparencyDialog {
     if (whileOpen) whileOpen();
   }
   void SetSliderPosition(int value) override {
-    const int clamped = std::clamp(value, kSliderMinimum, kSliderMaximum);
-    if (clamped == position) return;
-    position = clamped;
+    if (value == position) return;
+    position = value;
     if (onChange) onChange(position);
   }
-  int position = 200;  // as designed
+  int position = 200;  // as laid out
   int shown = 0;
   std::function<void()> onShow;
   std::function<void(int)> onChange;

@@ -6,7 +6,7 @@
 namespace vaxtorin {
 
 void BossMode::FormKeyPress(const KeyPress& press) {
-  if (!options_.BossMode() || !TypesCharacter(press)) return;
+  if (!options_.bossMode || !TypesCharacter(press)) return;
   if (!tray_.Show()) {
     window_.ShowError(kTrayIconError);  // the window stays; the next character tries again
     return;

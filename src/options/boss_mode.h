@@ -7,8 +7,8 @@
 #include <functional>
 #include <string>
 
-#include "options/key_press.h"
-#include "options/window_options.h"
+#include "base/key_press.h"
+#include "options/options_model.h"
 #include "base/one_shot_timer.h"
 
 namespace vaxtorin {
@@ -59,11 +59,19 @@ class TrayClicks {
 class BossMode {
  public:
   // `clickTimer` waits the desktop's double-click time, `doubleClickMs`, after a click on the icon.
-  BossMode(WindowOptions& options, BossModeWindow& window, TrayIcon& tray, OneShotTimer& clickTimer, int doubleClickMs)
-      : options_(options), window_(window), tray_(tray), clicks_(clickTimer, doubleClickMs, [this] { TrayMouseClick(); }) {}
+  BossMode(OptionsModel& options, OptionsView& view, BossModeWindow& window, TrayIcon& tray, OneShotTimer& clickTimer,
+           int doubleClickMs)
+      : options_(options),
+        view_(view),
+        window_(window),
+        tray_(tray),
+        clicks_(clickTimer, doubleClickMs, [this] { TrayMouseClick(); }) {}
 
-  // The menu item: the check mark flips.
-  void joshiClick() { options_.SetBossMode(!options_.BossMode()); }
+  // The menu item: boss mode on or off, and its check mark with it.
+  void joshiClick() {
+    options_.bossMode = !options_.bossMode;
+    view_.ShowBossMode(options_.bossMode);
+  }
   // A key that reached the main window itself: with the flag on, a typed character shows the icon
   // and then, once it is there, hides the window.
   void FormKeyPress(const KeyPress& press);
@@ -78,7 +86,8 @@ class BossMode {
   void TrayAreaGone();
 
  private:
-  WindowOptions& options_;
+  OptionsModel& options_;
+  OptionsView& view_;
   BossModeWindow& window_;
   TrayIcon& tray_;
   TrayClicks clicks_;

@@ -8,7 +8,8 @@
 namespace vaxtorin {
 
 void Transparency::ToumeidoChange(int position) {
-  options_.SetAlphaBlendValue(static_cast<std::uint8_t>(std::clamp(position, 0, 255)));
+  options_.alphaBlendValue = static_cast<std::uint8_t>(std::clamp(position, 0, 255));
+  view_.ShowOpacity(options_.alphaBlend, options_.alphaBlendValue);
 }
 
 SliderMove SliderMoveFor(int key) {

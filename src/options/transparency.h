@@ -3,8 +3,8 @@
 // Transparency: the main window's opacity switched on and off, and its level set with a slider.
 #pragma once
 
-#include "options/key_press.h"
-#include "options/window_options.h"
+#include "base/key_press.h"
+#include "options/options_model.h"
 
 namespace vaxtorin {
 
@@ -29,21 +29,31 @@ class TransparencyDialog {
   virtual void SetSliderPosition(int position) = 0;
 };
 
+// Transparency's handlers: the menu's "透明化" (ClearClick: transparency on; not the ranking
+// window's Clear), "透明化解除" (NonClearClick) and "透明度変更" (ClearValueClick), and the
+// transparency dialog's (Toumei) showing and slider (Toumeido).
 class Transparency {
  public:
-  Transparency(WindowOptions& options, TransparencyDialog& dialog) : options_(options), dialog_(dialog) {}
+  Transparency(OptionsModel& options, OptionsView& view, TransparencyDialog& dialog)
+      : options_(options), view_(view), dialog_(dialog) {}
 
-  void ClearClick() { options_.SetAlphaBlend(true); }
-  void NonClearClick() { options_.SetAlphaBlend(false); }
+  void ClearClick() { SetAlphaBlend(true); }
+  void NonClearClick() { SetAlphaBlend(false); }
   void ClearValueClick() { dialog_.ShowModal(); }
   // The dialog opens: the slider takes the window's level (a level below 5 becomes 5 through the
   // change event).
-  void FormShow() { dialog_.SetSliderPosition(options_.AlphaBlendValue()); }
+  void FormShow() { dialog_.SetSliderPosition(options_.alphaBlendValue); }
   // Every move of the slider sets the level at once.
   void ToumeidoChange(int position);
 
  private:
-  WindowOptions& options_;
+  void SetAlphaBlend(bool on) {
+    options_.alphaBlend = on;
+    view_.ShowOpacity(options_.alphaBlend, options_.alphaBlendValue);
+  }
+
+  OptionsModel& options_;
+  OptionsView& view_;
   TransparencyDialog& dialog_;
 };
 

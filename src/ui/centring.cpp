@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -21,23 +22,41 @@ void CentreByFrame(QWidget* window) {
   if (wanted.topLeft() != current.topLeft()) window->move(wanted.topLeft());
 }
 
-// Centres its window once, at the first exposure after it is installed.
-class CentreAtExposure : public QObject {
+// Centres its window at its first exposure, and again whenever the frame it knows changes in the
+// second after, while it stays shown: a busy desktop may tell the frame's size only after the window
+// is exposed. A move of the player's own changes no frame, and is left alone.
+class CentreWhileFramed : public QObject {
  public:
-  explicit CentreAtExposure(QWidget* window) : QObject(window), window_(window) {}
+  explicit CentreWhileFramed(QWidget* window) : QObject(window), window_(window) {}
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Expose && window_->windowHandle() && window_->windowHandle()->isExposed()) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Hide) {  // this showing is over
       watched->removeEventFilter(this);
-      CentreByFrame(window_);
       deleteLater();
+    } else if ((type == QEvent::Expose || type == QEvent::Move || type == QEvent::Resize) && window_->windowHandle() &&
+        window_->windowHandle()->isExposed()) {
+      const QMargins frame = window_->windowHandle()->frameMargins();
+      if (!centred_ || frame != centredWith_) {
+        if (!centred_) {
+          QTimer::singleShot(1000, this, [this, watched] {
+            watched->removeEventFilter(this);
+            deleteLater();
+          });
+        }
+        centred_ = true;
+        centredWith_ = frame;
+        CentreByFrame(window_);
+      }
     }
     return QObject::eventFilter(watched, event);
   }
 
  private:
   QWidget* window_;
+  bool centred_ = false;
+  QMargins centredWith_;
 };
 
 }  // namespace
@@ -45,7 +64,7 @@ class CentreAtExposure : public QObject {
 void CentreByFrameWhenShown(QWidget* window) {
   CentreByFrame(window);
   window->winId();  // the native window, so that its exposure can be watched for
-  window->windowHandle()->installEventFilter(new CentreAtExposure(window));
+  window->windowHandle()->installEventFilter(new CentreWhileFramed(window));
 }
 
 }  // namespace vaxtorin

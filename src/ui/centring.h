@@ -8,7 +8,8 @@ class QWidget;
 
 namespace vaxtorin {
 
-// Centres `window` by what is known of its frame now, and again once it is next exposed (framed).
+// Centres `window` by what is known of its frame now, again once it is next exposed (framed), and
+// again as its frame becomes known in the second after.
 // Call it before showing the window.
 void CentreByFrameWhenShown(QWidget* window);
 

@@ -32,12 +32,12 @@ void Guarded(Handler&& handler) noexcept {
 }
 
 // Connects `signal` of `sender` to `handler`, run through Guarded() while `context` lives. The
-// handler takes the signal's arguments, or none.
-template <typename Sender, typename Signal, typename Handler>
-QMetaObject::Connection GuardedConnect(Sender* sender, Signal signal, const QObject* context, Handler handler) {
-  return QObject::connect(sender, signal, context, [handler = std::move(handler)](auto... arguments) {
+// handler takes the signal's arguments (a reference stays one, for an answer), or none.
+template <typename Sender, typename SignalType, typename Handler>
+QMetaObject::Connection GuardedConnect(Sender* sender, SignalType signal, const QObject* context, Handler handler) {
+  return QObject::connect(sender, signal, context, [handler = std::move(handler)](auto&&... arguments) {
     Guarded([&] {
-      if constexpr (std::is_invocable_v<Handler&, decltype(arguments)...>) handler(arguments...);
+      if constexpr (std::is_invocable_v<Handler&, decltype(arguments)...>) handler(std::forward<decltype(arguments)>(arguments)...);
       else handler();
     });
   });

@@ -5,11 +5,11 @@
 // game would show, and exits with 1 after one.
 #include <iostream>
 
-#include "puzzle/board.h"
-#include "storage/board_file.h"
-#include "storage/data_folder.h"
-#include "storage/storage_error.h"
-#include "storage/with_scrambled_file.h"
+#include "game/board.h"
+#include "boards/board_file.h"
+#include "files/data_folder.h"
+#include "files/storage_error.h"
+#include "files/with_scrambled_file.h"
 
 int main(int argc, char* argv[]) {
   if (argc != 3) {

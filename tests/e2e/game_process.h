@@ -202,6 +202,16 @@ inline bool CentredByFrame(const QString& window) {
   return WaitFor([&] { return (Frame(window).center() - centre).manhattanLength() <= 2; });
 }
 
+// Where a window's frame stands against the desktop's centre, for a failure's message.
+inline QString FramePlace(const QString& window) {
+  const QRect frame = Frame(window);
+  const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
+  return QStringLiteral("frame %1,%2 %3x%4 (client %5,%6), centre %7,%8 against the desktop's %9,%10")
+      .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())
+      .arg(ClientArea(window).x()).arg(ClientArea(window).y())
+      .arg(frame.center().x()).arg(frame.center().y()).arg(centre.x()).arg(centre.y());
+}
+
 // Closes a window as its title bar's close button does (the window manager's Alt+F4).
 inline void CloseByWindowManager(const QString& window) {
   Xdotool({"windowactivate", "--sync", window});

@@ -91,12 +91,12 @@ class WindowManagerTest : public QObject {
     }
     const QString congratulation = NewWindow(before);
     QVERIFY(!congratulation.isEmpty());
-    QVERIFY2(CentredByFrame(congratulation), "the congratulation");
+    QVERIFY2(CentredByFrame(congratulation), qPrintable("the congratulation: " + FramePlace(congratulation)));
     Xdotool({"windowactivate", "--sync", congratulation});
     Xdotool({"key", "Return"});
     const QString nameBox = NewWindow(before + QStringList{congratulation});
     QVERIFY(!nameBox.isEmpty());
-    QVERIFY2(CentredByFrame(nameBox), "the name box");
+    QVERIFY2(CentredByFrame(nameBox), qPrintable("the name box: " + FramePlace(nameBox)));
     Xdotool({"windowactivate", "--sync", nameBox});
     Xdotool({"key", "Escape"});
     QVERIFY(WaitFor([&] { return !VisibleWindows().contains(nameBox); }));
@@ -106,7 +106,7 @@ class WindowManagerTest : public QObject {
     Click(100, 140);  // "ランキングを見る"
     const QString ranking = NewWindow(before);
     QCOMPARE(Xdotool({"getwindowname", ranking}), QStringLiteral("ランキング"));
-    QVERIFY2(CentredByFrame(ranking), "the ranking");
+    QVERIFY2(CentredByFrame(ranking), qPrintable("the ranking: " + FramePlace(ranking)));
     Xdotool({"windowactivate", "--sync", ranking});
     Xdotool({"key", "Escape"});
     QVERIFY(WaitFor([&] { return !VisibleWindows().contains(ranking); }));

@@ -4,20 +4,31 @@
 # a folder of logic. Run as: cmake -DSOURCE_DIR=<src> -P include_directions.cmake
 cmake_minimum_required(VERSION 3.25)
 
-# Each folder, and the folders it may include besides itself.
+# Each folder, and the folders it may include besides itself. The floors: base/ (plain helpers)
+# under everything, files/ (the file layer) over it, ui/ (the Qt support) under the windows. The
+# rooms, one per thing the player meets, may use the floors and the logic of the rooms before them
+# in this table; each room's windows (its qt/) may use what the room uses, the room and ui/, and never
+# another room's windows. app/ builds and wires them all.
 set(may_include_base "")
 set(may_include_ui base)
-set(may_include_puzzle base)
-set(may_include_storage base puzzle)
-set(may_include_options base)
-set(may_include_app base puzzle storage options)
-set(may_include_tools base storage)
-set(may_include_puzzle/qt base ui puzzle)
-set(may_include_storage/qt base ui puzzle storage)
-set(may_include_options/qt base ui options)
-set(may_include_app/qt base ui puzzle storage options app puzzle/qt storage/qt options/qt)
+set(may_include_files base)
+set(may_include_game base files)
+set(may_include_ranking base files game)
+set(may_include_admin base files game)
+set(may_include_boards base files game)
+set(may_include_options base files)
+set(may_include_about base)
+set(rooms game ranking admin boards options about)
+foreach(room IN LISTS rooms)
+  set(may_include_${room}/qt ${may_include_${room}} ${room} ui)
+endforeach()
+set(may_include_app base files ${rooms})
+set(may_include_app/qt base files ui app ${rooms})
+foreach(room IN LISTS rooms)
+  list(APPEND may_include_app/qt ${room}/qt)
+endforeach()
 # The folders of logic: plain C++, built without Qt.
-set(logic_folders base puzzle storage options app tools)
+set(logic_folders base files ${rooms} app)
 
 file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*.h" "${SOURCE_DIR}/*.cpp")
 set(faults "")

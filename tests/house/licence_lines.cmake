@@ -5,7 +5,7 @@
 file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}"
      "${SOURCE_DIR}/src/*" "${SOURCE_DIR}/tests/*" "${SOURCE_DIR}/bench/*" "${SOURCE_DIR}/scripts/*"
      "${SOURCE_DIR}/tools/*" "${SOURCE_DIR}/fuzz/*.cpp" "${SOURCE_DIR}/fuzz/*.h" "${SOURCE_DIR}/fuzz/*.dict"
-     "${SOURCE_DIR}/data/man/*" "${SOURCE_DIR}/data/help/*" "${SOURCE_DIR}/data/*.in" "${SOURCE_DIR}/data/*.xml"
+     "${SOURCE_DIR}/data/man/*" "${SOURCE_DIR}/data/help/*" "${SOURCE_DIR}/data/*.in"
      "${SOURCE_DIR}/debian/rules" "${SOURCE_DIR}/debian/tests/*" "${SOURCE_DIR}/.ci/*")
 list(APPEND sources CMakeLists.txt)
 set(missing "")

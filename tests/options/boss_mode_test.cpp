@@ -48,11 +48,12 @@ TEST(TypesCharacter, KeysThatTypeACharacterAndKeysThatTypeNone) {
 class BossModeTest : public ::testing::Test {
  protected:
   BossModeTest() { window.iconShownBy = &tray.iconShown; }
-  FakeWindowOptions options;
+  OptionsModel options;
+  FakeOptionsView view;
   FakeBossModeWindow window;
   FakeTrayIcon tray;
   FakeTimer clickTimer;
-  BossMode boss{options, window, tray, clickTimer, 400};
+  BossMode boss{options, view, window, tray, clickTimer, 400};
   const KeyPress letter{'A', false, false, "a"};
 };
 
@@ -63,6 +64,7 @@ TEST_F(BossModeTest, TheMenuItemFlipsTheCheckMarkAndOnlyThenATypedCharacterHides
 
   boss.joshiClick();
   EXPECT_TRUE(options.bossMode);
+  EXPECT_EQ(view.bossMode, true);
   boss.FormKeyPress({kKeyShift, false, false, ""});
   EXPECT_TRUE(window.visible);
   boss.FormKeyPress(letter);
@@ -71,8 +73,11 @@ TEST_F(BossModeTest, TheMenuItemFlipsTheCheckMarkAndOnlyThenATypedCharacterHides
   EXPECT_EQ(window.events, std::vector<std::string>{"hide (icon there)"});
 
   boss.joshiClick();
+  EXPECT_FALSE(options.bossMode);
+  EXPECT_EQ(view.bossMode, false);
   boss.joshiClick();
-  EXPECT_TRUE(options.bossMode);  // twice: as it was
+  EXPECT_TRUE(options.bossMode);
+  EXPECT_EQ(view.bossMode, true);
 }
 
 TEST_F(BossModeTest, AClickOnTheIconShowsTheWindowInFrontThenRemovesTheIcon) {

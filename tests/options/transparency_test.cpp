@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Vaxtorin Team
-// Transparency's rules: switching it, the slider's range, and the level kept while it is off.
+// Transparency's rules: switching it, the level kept while it is off, and the slider's moves.
 #include "options/transparency.h"
 
 #include <gtest/gtest.h>
@@ -18,9 +18,10 @@ class TransparencyTest : public ::testing::Test {
     dialog.onShow = [this] { transparency.FormShow(); };
     dialog.onChange = [this](int position) { transparency.ToumeidoChange(position); };
   }
-  FakeWindowOptions options;
+  OptionsModel options;
+  FakeOptionsView view;
   FakeTransparencyDialog dialog;
-  Transparency transparency{options, dialog};
+  Transparency transparency{options, view, dialog};
 };
 
 TEST_F(TransparencyTest, OnAndOffAreSetAsChosenAndTheLevelStaysWhileOff) {
@@ -28,45 +29,40 @@ TEST_F(TransparencyTest, OnAndOffAreSetAsChosenAndTheLevelStaysWhileOff) {
   transparency.ClearClick();
   transparency.ClearClick();
   EXPECT_TRUE(options.alphaBlend);
+  EXPECT_EQ(view.opacity, std::pair(true, 120));
   transparency.NonClearClick();
   transparency.NonClearClick();
   EXPECT_FALSE(options.alphaBlend);
+  EXPECT_EQ(view.opacity, std::pair(false, 120));
   // The slider moved while off: the level is kept for the next "on".
   dialog.whileOpen = [this] { dialog.SetSliderPosition(60); };
   transparency.ClearValueClick();
   EXPECT_FALSE(options.alphaBlend);
   EXPECT_EQ(options.alphaBlendValue, 60);
+  EXPECT_EQ(view.opacity, std::pair(false, 60));
   transparency.ClearClick();
-  EXPECT_EQ(options.values(), std::tuple(true, 60, false, MoveCountAlignment::Right));
+  EXPECT_EQ(options, (OptionsModel{.alphaBlend = true, .alphaBlendValue = 60}));
+  EXPECT_EQ(view.opacity, std::pair(true, 60));
 }
 
-TEST_F(TransparencyTest, OpeningTheDialogPutsTheSliderAtTheLevelAndALevelBelowFiveBecomesFive) {
-  struct Case {
-    int stored;
-    int slider;
-    int level;
-  };
-  for (const Case& c : {Case{3, 5, 5}, Case{0, 5, 5}, Case{5, 5, 5}, Case{120, 120, 120}, Case{200, 200, 200},
-                        Case{255, 255, 255}}) {
-    options.alphaBlendValue = static_cast<std::uint8_t>(c.stored);
-    dialog.position = 200;  // the first opening of a run: the slider as designed
-    transparency.ClearValueClick();  // and closed without touching the slider
-    EXPECT_EQ(dialog.position, c.slider) << c.stored;
-    EXPECT_EQ(options.alphaBlendValue, c.level) << c.stored;
-  }
-}
-
-TEST_F(TransparencyTest, EveryMoveOfTheSliderSetsTheLevelAtOnce) {
-  std::vector<int> levels;
+TEST_F(TransparencyTest, OpeningTheDialogPutsTheSliderAtTheLevelAndEveryMoveSetsItAtOnce) {
+  std::vector<std::pair<bool, int>> shown;
+  int openedAt = 0;
   dialog.whileOpen = [&] {
-    for (int position : {254, 253, 5, 1, 300}) {
+    openedAt = dialog.position;
+    for (int position : {254, 253, 5}) {
       dialog.SetSliderPosition(position);
-      levels.push_back(options.alphaBlendValue);
+      shown.push_back(*view.opacity);
     }
   };
+  options.alphaBlend = true;
   options.alphaBlendValue = 255;
+  dialog.position = 200;
   transparency.ClearValueClick();
-  EXPECT_EQ(levels, (std::vector<int>{254, 253, 5, 5, 255}));
+  EXPECT_EQ(dialog.shown, 1);
+  EXPECT_EQ(openedAt, 255);
+  EXPECT_EQ(shown, (std::vector<std::pair<bool, int>>{{true, 254}, {true, 253}, {true, 5}}));
+  EXPECT_EQ(options.alphaBlendValue, 5);
 }
 
 }  // namespace

@@ -88,8 +88,8 @@ class AdministratorAndVersionTest : public QObject {
     QString caption;
     QString prompt;
     QLineEdit::EchoMode echo = QLineEdit::Normal;
-    for (const std::optional<QString>& wrong : {std::optional<QString>(QStringLiteral("Quorbetz")),
-                                                std::optional<QString>(QString()), std::optional<QString>()}) {
+    // A wrong password and Cancel (the hash's own tests hold the other wrong ones).
+    for (const std::optional<QString>& wrong : {std::optional<QString>(QStringLiteral("Quorbetz")), std::optional<QString>()}) {
       auto answer = Login(wrong, &caption, &prompt, &echo);
       QTRY_VERIFY(answer.seen());
       // The check runs on a thread of its own (a fraction of a second, longer under the sanitizers):
@@ -128,18 +128,30 @@ class AdministratorAndVersionTest : public QObject {
   // Each label at its place, showing its whole text: a desktop's fonts draw a little wider and lower
   // than the layout's, and "v.1.09" lost the right stroke of its 9, the link its underline.
   // They are measured when the dialog is first shown, so the check is made while it is.
+  void theVersionDialogsLabelsShowTheirWholeTextAtTheirPlaces_data() {
+    QTest::addColumn<QRect>("laidOut");
+    QTest::newRow("Label1") << QRect(24, 8, 158, 21);
+    QTest::newRow("Label2") << QRect(152, 32, 44, 16);
+    QTest::newRow("URLLabel1") << QRect(8, 64, 193, 13);
+  }
   void theVersionDialogsLabelsShowTheirWholeTextAtTheirPlaces() {
+    QFETCH(QRect, laidOut);
+    const QString name = QString::fromUtf8(QTest::currentDataTag());
     auto shown = ModalAnswer([&](QWidget* about) {
-      const std::pair<const char*, QRect> labels[] = {
-          {"Label1", {24, 8, 158, 21}}, {"Label2", {152, 32, 44, 16}}, {"URLLabel1", {8, 64, 193, 13}}};
-      for (const auto& [name, laidOut] : labels) {
-        auto* label = Child<QLabel>(about, name);
-        QCOMPARE(label->pos(), laidOut.topLeft());
-        QVERIFY2(label->width() >= laidOut.width() && label->height() >= laidOut.height(), name);
-        const QRect text = label->fontMetrics().boundingRect(label->text());
-        QVERIFY2(label->width() >= text.width() && label->height() >= label->fontMetrics().height(), name);
-        QVERIFY2(label->geometry().right() < label->parentWidget()->width() - 1, name);  // inside the panel's border
-      }
+      auto* label = Child<QLabel>(about, name);
+      QCOMPARE(label->pos(), laidOut.topLeft());
+      QVERIFY(label->width() >= laidOut.width() && label->height() >= laidOut.height());
+      const QRect text = label->fontMetrics().boundingRect(label->text());
+      QVERIFY(label->width() >= text.width() && label->height() >= label->fontMetrics().height());
+      QVERIFY(label->geometry().right() < label->parentWidget()->width() - 1);  // inside the panel's border
+      QTest::keyClick(Child(about, "Button1"), Qt::Key_Return);
+    });
+    QTest::mouseClick(running_.showVersionButton(), Qt::LeftButton);
+    QVERIFY(shown.seen());
+  }
+
+  void theVersionDialogsLinkIsUnderlined() {
+    auto shown = ModalAnswer([&](QWidget* about) {
       // The link's underline is drawn: a row of its navy under most of its text.
       auto* link = Child<QLabel>(about, "URLLabel1");
       const QImage image = link->grab().toImage();

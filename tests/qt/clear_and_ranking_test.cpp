@@ -131,37 +131,37 @@ class ClearAndRankingTest : public QObject {
 
   // The repaint timer keeps running while a question is open, and its tick comes inside it: the clear
   // is congratulated and recorded and the start panel shown, all before the question is answered.
+  void theRepaintTickComesInsideAnOpenQuestion_data() {
+    QTest::addColumn<bool>("closing");  // the question before closing, or the menu's new game
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::newRow("new game from the menu, then Yes") << false << QMessageBox::Yes;
+    QTest::newRow("new game from the menu, then No") << false << QMessageBox::No;
+    QTest::newRow("closing the window, then No") << true << QMessageBox::No;
+  }
   void theRepaintTickComesInsideAnOpenQuestion() {
-    struct Case {
-      const char* name;
-      std::function<void()> ask;  // opens the question
-      QMessageBox::StandardButton answer;
-    };
-    const Case cases[] = {
-        {"new game from the menu, then Yes", [this] { running_.menuItem("NerGame")->trigger(); }, QMessageBox::Yes},
-        {"new game from the menu, then No", [this] { running_.menuItem("NerGame")->trigger(); }, QMessageBox::No},
-        {"closing the window, then No", [this] { window()->close(); }, QMessageBox::No},
-    };
-    for (const Case& c : cases) {
-      QFile::remove(running_.FilePath("Settings.ini"));
-      ClearANewGame();
-      QStringList events;
-      ModalAnswer question([&](QWidget* modal) {
-        events << static_cast<QMessageBox*>(modal)->text();
-        ModalAnswer clear = AnswerClear(events);
-        running_.Tick();
-        events << (running_.newPanel()->isVisible() ? "start panel" : "no start panel");
-        static_cast<QMessageBox*>(modal)->button(c.answer)->click();
-      });
-      c.ask();
-      QCOMPARE(question.answered(), 1);
-      QCOMPARE(events, (QStringList{"プレイ中の盤面がクリアされます。\nよろしいですか？", "お見事！クリアーです", "name box",
-                                    "start panel"}));
-      QVERIFY2(running_.newPanel()->isVisible(), c.name);
-      QVERIFY2(window()->isVisible(), c.name);
-      QVERIFY2(!running_.repaintTimer().running(), c.name);
-      QVERIFY2(ReadPlain(running_.FilePath("Settings.ini")).contains("Level0=3\r\n"), c.name);
+    QFETCH(bool, closing);
+    QFETCH(QMessageBox::StandardButton, answer);
+    ClearANewGame();
+    QStringList events;
+    ModalAnswer question([&](QWidget* modal) {
+      events << static_cast<QMessageBox*>(modal)->text();
+      ModalAnswer clear = AnswerClear(events);
+      running_.Tick();
+      events << (running_.newPanel()->isVisible() ? "start panel" : "no start panel");
+      static_cast<QMessageBox*>(modal)->button(answer)->click();
+    });
+    if (closing) {
+      window()->close();
+    } else {
+      running_.menuItem("NerGame")->trigger();
     }
+    QCOMPARE(question.answered(), 1);
+    QCOMPARE(events, (QStringList{"プレイ中の盤面がクリアされます。\nよろしいですか？", "お見事！クリアーです", "name box",
+                                  "start panel"}));
+    QVERIFY(running_.newPanel()->isVisible());
+    QVERIFY(window()->isVisible());
+    QVERIFY(!running_.repaintTimer().running());
+    QVERIFY(ReadPlain(running_.FilePath("Settings.ini")).contains("Level0=3\r\n"));
   }
 
   // The timer is stopped before the congratulation: inside the name box a tick has nothing to do.

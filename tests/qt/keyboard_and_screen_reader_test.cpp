@@ -21,7 +21,7 @@
 
 #include "modal_helpers.h"
 #include "program_fixture.h"
-#include "storage/ranking.h"
+#include "ranking/ranking.h"
 #include "ui/input_box.h"
 #include "ui/message_boxes.h"
 

@@ -76,12 +76,21 @@ class MainWindowTest : public QObject {
     QCOMPARE(running_.continueButton()->text(), QStringLiteral("続きから（ファイルを開く）"));
   }
 
+  // The larger sizes are compiled in too, for the desktop's own use.
+  void theLargerIconsAreCompiledIn_data() {
+    QTest::addColumn<QString>("file");
+    for (const char* file : {"vaxtorin.svg", "vaxtorin-64.png", "vaxtorin-128.png", "vaxtorin-256.png"}) {
+      QTest::newRow(file) << QString::fromUtf8(file);
+    }
+  }
+  void theLargerIconsAreCompiledIn() {
+    QFETCH(QString, file);
+    QVERIFY(QFile::exists(QStringLiteral(":/icons/") + file));
+  }
+
   void theProgramsIconIsCompiledInAtTheSizesWindowsDraw() {
     const QIcon icon = ProgramIcon();
     QCOMPARE(icon.availableSizes(), (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}}));
-    for (const char* file : {"vaxtorin.svg", "vaxtorin-64.png", "vaxtorin-128.png", "vaxtorin-256.png"}) {
-      QVERIFY2(QFile::exists(QStringLiteral(":/icons/") + file), file);  // compiled in too
-    }
     const QImage centre = icon.pixmap(48, 48).toImage();
     QCOMPARE(centre.size(), QSize(48, 48));
     QCOMPARE(centre.pixelColor(24, 24), QColor(255, 255, 208));  // a lit cell

@@ -55,6 +55,8 @@ class ModalAnswer {
     bool done = false;  // answered, or no longer wanted
     QPointer<QWidget> last;  // the widget the last act was given
     QElapsedTimer clock;
+    QPointer<QWidget> pending;  // a modal widget seen, not active yet
+    QElapsedTimer pendingFor;
   };
   static void Poll(std::shared_ptr<State> state) {
     if (!state->clock.isValid()) state->clock.start();
@@ -65,6 +67,18 @@ class ModalAnswer {
       if (modal == nullptr || !modal->isVisible() || modal == state->last) {
         if (state->clock.elapsed() < 10000) Poll(state);
         return;
+      }
+      // The act runs once the widget is the active window, as a player meets it (a busy machine
+      // activates it a little later), or after two seconds without.
+      if (QApplication::activeWindow() != modal->window()) {
+        if (state->pending != modal) {
+          state->pending = modal;
+          state->pendingFor.start();
+        }
+        if (state->pendingFor.elapsed() < 2000) {
+          Poll(state);
+          return;
+        }
       }
       state->last = modal;
       state->seen = modal;

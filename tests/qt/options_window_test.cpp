@@ -21,6 +21,9 @@ namespace {
 
 Qt::Alignment Horizontal(const QLabel* label) { return label->alignment() & Qt::AlignHorizontal_Mask; }
 
+// Where the focus is when a key is typed.
+enum class Focus { Window, LevelList, Button, AfterClickOnEmptyPanel, DuringGame };
+
 }  // namespace
 
 class OptionsWindowTest : public QObject {
@@ -78,6 +81,27 @@ class OptionsWindowTest : public QObject {
     QVERIFY(shown.seen());
     QCOMPARE(shown.text(), blocked + "/Settings.ini に書き込めません");
     QCOMPARE(shown.icon(), QMessageBox::Critical);
+  }
+
+  // A settings file the player may not read: the error shows, and the game starts with the options
+  // as laid out.
+  void anUnreadableSettingsFileIsReportedAtStart() {
+    QTemporaryDir dir;
+    WritePlain(dir.filePath("Settings.ini"), "[Vaxtorin]\r\nAlpha=1\r\nAlphaBlend=60\r\nStatus=0\r\n");
+    QVERIFY(QFile::setPermissions(dir.filePath("Settings.ini"), QFile::WriteOwner));
+    auto shown = AnswerNextBox(QMessageBox::Ok);
+    {
+      PermissionBitsApply asAPlayer;
+      QVERIFY(running_.Start(dir.path()));
+    }
+    QVERIFY(shown.seen());
+    QCOMPARE(shown.text(), QStringLiteral("ファイル %1 は開けません").arg(dir.filePath("Settings.ini")));
+    QCOMPARE(shown.icon(), QMessageBox::Critical);
+    QCOMPARE(Horizontal(running_.moveLabel()), Qt::AlignRight);
+    QVERIFY(!running_.menuItem("joshi")->isChecked());
+    QCOMPARE(running_.window()->windowOpacity(), 1.0);
+    QTest::mouseClick(running_.newGameButton(), Qt::LeftButton);
+    QVERIFY(!running_.newPanel()->isVisible());
   }
 
   void theTransparencyDialogIsLaidOutAndItsSliderSetsTheLevel() {
@@ -144,66 +168,68 @@ class OptionsWindowTest : public QObject {
   }
 
   // Which keys start boss mode (here, with no notification area, its error), by where the focus is.
+  void bossModeActsOnTypedCharactersThatReachTheWindowItself_data() {
+    QTest::addColumn<bool>("flag");
+    QTest::addColumn<int>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<bool>("acts");
+    const auto row = [](const char* name, bool flag, Focus focus, Qt::Key key, Qt::KeyboardModifiers modifiers, bool acts) {
+      QTest::newRow(name) << flag << static_cast<int>(focus) << static_cast<int>(key) << modifiers << acts;
+    };
+    row("flag off, a letter", false, Focus::Window, Qt::Key_A, {}, false);
+    row("a letter", true, Focus::Window, Qt::Key_A, {}, true);
+    row("Escape", true, Focus::Window, Qt::Key_Escape, {}, true);
+    row("Ctrl+K, after the administrator login", true, Focus::Window, Qt::Key_K, Qt::ControlModifier, true);
+    row("Shift alone", true, Focus::Window, Qt::Key_Shift, Qt::ShiftModifier, false);
+    row("Ctrl alone", true, Focus::Window, Qt::Key_Control, Qt::ControlModifier, false);
+    row("F5", true, Focus::Window, Qt::Key_F5, {}, false);
+    row("an arrow", true, Focus::Window, Qt::Key_Left, {}, false);
+    row("Space", true, Focus::Window, Qt::Key_Space, {}, true);
+    row("Enter", true, Focus::Window, Qt::Key_Return, {}, true);
+    row("Alt with a letter", true, Focus::Window, Qt::Key_A, Qt::AltModifier, false);
+    row("Ctrl with a digit", true, Focus::Window, Qt::Key_5, Qt::ControlModifier, false);
+    row("a letter on the level list", true, Focus::LevelList, Qt::Key_A, {}, false);
+    row("a letter on a start-panel button", true, Focus::Button, Qt::Key_A, {}, false);
+    row("a letter after a click on the panel's empty space", true, Focus::AfterClickOnEmptyPanel, Qt::Key_A, {}, false);
+    // With the start panel up, Tab moves the focus; during a game nothing takes it, and it reaches the window.
+    row("Tab during a game", true, Focus::DuringGame, Qt::Key_Tab, {}, false);
+  }
   void bossModeActsOnTypedCharactersThatReachTheWindowItself() {
+    QFETCH(bool, flag);
+    QFETCH(int, focus);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(bool, acts);
     QVERIFY(running_.Start());
-    enum class Focus { Window, LevelList, Button, AfterClickOnEmptyPanel, DuringGame };
-    struct Case {
-      const char* name;
-      bool flag;
-      Focus focus;
-      Qt::Key key;
-      Qt::KeyboardModifiers modifiers;
-      bool acts;
-    };
-    const Case cases[] = {
-        {"flag off, a letter", false, Focus::Window, Qt::Key_A, {}, false},
-        {"a letter", true, Focus::Window, Qt::Key_A, {}, true},
-        {"Escape", true, Focus::Window, Qt::Key_Escape, {}, true},
-        {"Ctrl+K, after the administrator login", true, Focus::Window, Qt::Key_K, Qt::ControlModifier, true},
-        {"Shift alone", true, Focus::Window, Qt::Key_Shift, Qt::ShiftModifier, false},
-        {"Ctrl alone", true, Focus::Window, Qt::Key_Control, Qt::ControlModifier, false},
-        {"F5", true, Focus::Window, Qt::Key_F5, {}, false},
-        {"an arrow", true, Focus::Window, Qt::Key_Left, {}, false},
-        {"Space", true, Focus::Window, Qt::Key_Space, {}, true},
-        {"Enter", true, Focus::Window, Qt::Key_Return, {}, true},
-        {"Alt with a letter", true, Focus::Window, Qt::Key_A, Qt::AltModifier, false},
-        {"Ctrl with a digit", true, Focus::Window, Qt::Key_5, Qt::ControlModifier, false},
-        {"a letter on the level list", true, Focus::LevelList, Qt::Key_A, {}, false},
-        {"a letter on a start-panel button", true, Focus::Button, Qt::Key_A, {}, false},
-        {"a letter after a click on the panel's empty space", true, Focus::AfterClickOnEmptyPanel, Qt::Key_A, {}, false},
-        // With the start panel up, Tab moves the focus; during a game nothing takes it, and it reaches the window.
-        {"Tab during a game", true, Focus::DuringGame, Qt::Key_Tab, {}, false},
-    };
-    for (const Case& c : cases) {
-      running_.menuItem("joshi")->setChecked(c.flag);
-      running_.window()->activateWindow();  // back from the last case's error box
-      QVERIFY(QTest::qWaitForWindowActive(running_.window()));
-      switch (c.focus) {
-        case Focus::Window: running_.window()->setFocus(); break;
-        case Focus::LevelList: running_.levelList()->setFocus(); break;
-        case Focus::Button: running_.newGameButton()->setFocus(); break;
-        case Focus::AfterClickOnEmptyPanel:
-          running_.levelList()->setFocus();
-          QTest::mouseClick(running_.newPanel(), Qt::LeftButton, {}, QPoint(190, 190));
-          break;
-        case Focus::DuringGame: QTest::mouseClick(running_.newGameButton(), Qt::LeftButton); break;
-      }
-      QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : running_.window();
-      // Any box that comes: the administrator login (Ctrl+K) is cancelled, a message answered.
-      QStringList seen;
-      ModalAnswer boxes(std::vector<std::function<void(QWidget*)>>(2, [&seen](QWidget* modal) {
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        seen << (box ? box->text() : modal->windowTitle());
-        if (box) box->button(QMessageBox::Ok)->click();
-        else Child<QPushButton>(modal, "Cancel")->click();
-      }));
-      QTest::keyClick(target, c.key, c.modifiers);
-      QTest::qWait(30);
-      QVERIFY2(seen.contains(QStringLiteral("タスクトレイにアイコンを登録できません。")) == c.acts, c.name);
-      if (c.key == Qt::Key_K) QCOMPARE(seen.value(0), QStringLiteral("Control Window for Administrator"));  // first
-      QVERIFY2(running_.window()->isVisible(), c.name);  // no notification area: the window stays
-      if (c.focus == Focus::AfterClickOnEmptyPanel) QCOMPARE(QApplication::focusWidget(), running_.levelList());
+    if (flag) running_.menuItem("joshi")->trigger();
+    running_.window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(running_.window()));
+    switch (static_cast<Focus>(focus)) {
+      case Focus::Window: running_.window()->setFocus(); break;
+      case Focus::LevelList: running_.levelList()->setFocus(); break;
+      case Focus::Button: running_.newGameButton()->setFocus(); break;
+      case Focus::AfterClickOnEmptyPanel:
+        running_.levelList()->setFocus();
+        QTest::mouseClick(running_.newPanel(), Qt::LeftButton, {}, QPoint(190, 190));
+        break;
+      case Focus::DuringGame: QTest::mouseClick(running_.newGameButton(), Qt::LeftButton); break;
     }
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : running_.window();
+    // Any box that comes: the administrator login (Ctrl+K) is cancelled, a message answered.
+    QStringList seen;
+    ModalAnswer boxes(std::vector<std::function<void(QWidget*)>>(2, [&seen](QWidget* modal) {
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      seen << (box ? box->text() : modal->windowTitle());
+      if (box) box->button(QMessageBox::Ok)->click();
+      else Child<QPushButton>(modal, "Cancel")->click();
+    }));
+    QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
+    QTest::qWait(30);
+    QCOMPARE(seen.contains(QStringLiteral("タスクトレイにアイコンを登録できません。")), acts);
+    if (key == Qt::Key_K) QCOMPARE(seen.value(0), QStringLiteral("Control Window for Administrator"));  // first
+    QVERIFY(running_.window()->isVisible());  // no notification area: the window stays
+    if (static_cast<Focus>(focus) == Focus::AfterClickOnEmptyPanel) QCOMPARE(QApplication::focusWidget(), running_.levelList());
   }
 };
 

@@ -13,12 +13,18 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <memory>
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
-#include "app/qt/cell_panel.h"
-#include "app/qt/clock_random_source.h"
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <random>
+
+#include "game/qt/cell_panel.h"
 #include "app/qt/program.h"
-#include "storage/scramble.h"
+#include "files/scramble.h"
 #include "ui/qt_timer.h"
 
 namespace vaxtorin::testing {
@@ -43,6 +49,29 @@ class ManualTimer final : public TickingTimer {
   std::function<void()> handler_;
 };
 
+// The generator's draws from a seed, the same at each start of the program, so that a failing test
+// draws the same boards when it runs again, alone or with the others: a fixed seed, or
+// VAXTORIN_TEST_SEED's. The seed is in the test's output.
+class SeededRandomSource final : public RandomSource {
+ public:
+  void Restart() { engine_.seed(Seed()); }
+  // The game reseeds at each new game; here the sequence goes on from the seed instead.
+  void ReseedFromClock() override {}
+  int Draw(int bound) override { return std::uniform_int_distribution<int>(0, bound - 1)(engine_); }
+
+ private:
+  static std::uint32_t Seed() {
+    static const std::uint32_t seed = [] {
+      const char* chosen = std::getenv("VAXTORIN_TEST_SEED");
+      const auto value = static_cast<std::uint32_t>(chosen ? std::strtoul(chosen, nullptr, 10) : 20261215);
+      qInfo("random seed %u (VAXTORIN_TEST_SEED)", value);
+      return value;
+    }();
+    return seed;
+  }
+  std::mt19937 engine_;
+};
+
 // The desktop's link handler, recording what it was asked to open.
 class RecordingLinkOpener final : public LinkOpener {
  public:
@@ -64,6 +93,28 @@ inline void WritePlain(const QString& path, QByteArray plain) {
   QVERIFY(file.open(QIODevice::WriteOnly));
   file.write(plain);
 }
+
+// While it lives, this thread opens files as a player does: root's rights to pass over permission
+// bits are set aside, and given back at its end. Nothing changes for a player.
+class PermissionBitsApply {
+ public:
+  PermissionBitsApply() {
+    if (::geteuid() != 0 || ::syscall(SYS_capget, &header_, saved_) != 0) return;
+    __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
+    lowered[0].effective &= ~((1U << CAP_DAC_OVERRIDE) | (1U << CAP_DAC_READ_SEARCH));
+    lowered_ = ::syscall(SYS_capset, &header_, lowered) == 0;
+  }
+  ~PermissionBitsApply() {
+    if (lowered_) ::syscall(SYS_capset, &header_, saved_);
+  }
+  PermissionBitsApply(const PermissionBitsApply&) = delete;
+  PermissionBitsApply& operator=(const PermissionBitsApply&) = delete;
+
+ private:
+  __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct saved_[2] = {};
+  bool lowered_ = false;
+};
 
 // A top-level window of the program by its name.
 inline QWidget* TopLevel(const QString& name) {
@@ -93,6 +144,7 @@ class RunningProgram {
     } else {
       folder_ = folder;
     }
+    random_.Restart();
     const std::string dir = folder_.toStdString() + "/";
     FileLocation settings(dir + "Settings.ini");
     settings.lockPlaces = {{dir, false}};
@@ -139,7 +191,7 @@ class RunningProgram {
   QString folder_;
   ManualTimer repaintTimer_;
   ManualTimer trayClickTimer_;
-  ClockRandomSource random_;
+  SeededRandomSource random_;
   RecordingLinkOpener links_;
   std::unique_ptr<Program> program_;
 };

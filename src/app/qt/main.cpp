@@ -5,11 +5,11 @@
 #include <QLocale>
 #include <QStyleHints>
 
+#include "about/qt/desktop_link_opener.h"
 #include "app/platform_choice.h"
-#include "app/qt/clock_random_source.h"
 #include "app/qt/program.h"
-#include "options/qt/about_dialog.h"
-#include "storage/data_folder.h"
+#include "files/data_folder.h"
+#include "game/clock_random_source.h"
 #include "ui/qt_timer.h"
 #include "ui/window_look.h"
 

@@ -1,70 +1,85 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Vaxtorin Team
-// The program's game state, its five windows, and their wiring.
+// The program: its windows, its handlers and their wiring.
 #include "app/qt/program.h"
 
-#include "app/main_window_handlers.h"
-#include "app/qt/cell_panel.h"
-#include "app/qt/help_window.h"
+#include "about/qt/help_window.h"
+#include "about/qt/version_dialog.h"
+#include "about/version_dialog.h"
+#include "admin/administrator.h"
+#include "admin/qt/administrator_window.h"
+#include "admin/qt/login_box.h"
 #include "app/qt/main_window.h"
+#include "boards/board_handlers.h"
+#include "boards/qt/board_file_dialogs.h"
+#include "game/game_handlers.h"
+#include "game/qt/board_panel.h"
+#include "game/qt/cell_panel.h"
 #include "options/boss_mode.h"
-#include "options/qt/about_dialog.h"
-#include "options/qt/toumei_dialog.h"
+#include "options/options.h"
+#include "options/qt/transparency_dialog.h"
 #include "options/qt/tray_icon.h"
 #include "options/transparency.h"
-#include "puzzle/qt/control_window.h"
-#include "storage/qt/rank_window.h"
+#include "ranking/qt/name_box.h"
+#include "ranking/qt/ranking_window.h"
+#include "ranking/ranking.h"
 #include "ui/centring.h"
 #include "ui/checkable_menu_item.h"
 #include "ui/guarded.h"
 
 namespace vaxtorin {
+namespace {
+
+// A window's signal runs a handler, through the application's error handler.
+template <typename Window, typename Signal, typename Handler>
+void On(Window* window, Signal signal, Handler handler) {
+  GuardedConnect(window, signal, window, std::move(handler));
+}
+
+}  // namespace
 
 Program::Program(DataFolder data, ProgramServices services) : data_(std::move(data)), services_(std::move(services)) {
-  // The five windows, in their order, and the notification-area icon.
+  // The five windows, in their order, and what the program shows besides.
   mainWindow_ = std::make_unique<MainWindow>();
-  about_ = std::make_unique<AboutDialog>();
-  rankWin_ = std::make_unique<RankWindow>();
-  toumei_ = std::make_unique<ToumeiDialog>();
-  controlWindow_ = std::make_unique<ControlWindow>();
+  versionDialog_ = std::make_unique<QtVersionDialog>();
+  rankingWindow_ = std::make_unique<QtRankingWindow>();
+  transparencyDialog_ = std::make_unique<QtTransparencyDialog>();
+  administratorWindow_ = std::make_unique<QtAdministratorWindow>();
   tray_ = std::make_unique<QtTrayIcon>();
   help_ = std::make_unique<HelpWindow>();  // its window is made when first asked for
+  nameBox_ = std::make_unique<NameBox>();
+  loginBox_ = std::make_unique<LoginBox>();
+  boardFileDialogs_ = std::make_unique<QtBoardFileDialogs>(mainWindow_.get());
   CellPanel::InstallAccessibility();
   InstallCheckableMenuItemAccessibility();
 
-  // The handlers, each given the windows it drives.
-  bossMode_ = std::make_unique<BossMode>(*mainWindow_, *mainWindow_, *tray_, services_.trayClickTimer, services_.doubleClickMs);
-  transparency_ = std::make_unique<Transparency>(*mainWindow_, *toumei_);
-  rankHandlers_ = std::make_unique<RankWinHandlers>(data_.settings, *rankWin_);
-  aboutHandlers_ = std::make_unique<AboutHandlers>(services_.linkAddress, services_.links, *about_);
-  handlers_ = std::make_unique<MainWindowHandlers>(state_, MainWindowParts{.window = *mainWindow_,
-                                                                           .board = *mainWindow_,
-                                                                           .timer = services_.repaintTimer,
-                                                                           .newGame = *mainWindow_,
-                                                                           .administrator = *controlWindow_,
-                                                                           .passwordQuestion = *mainWindow_,
-                                                                           .random = services_.random,
-                                                                           .options = *mainWindow_,
-                                                                           .ranking = *rankWin_,
-                                                                           .nameQuestion = *mainWindow_,
-                                                                           .version = *about_,
-                                                                           .cursor = *mainWindow_,
-                                                                           .help = *help_,
-                                                                           .bossMode = *bossMode_,
-                                                                           .transparency = *transparency_,
-                                                                           .data = data_});
+  // The handlers, each given the few things it drives.
+  optionHandlers_ = std::make_unique<Options>(options_, *mainWindow_, data_.settings);
+  bossMode_ = std::make_unique<BossMode>(options_, *mainWindow_, *mainWindow_, *tray_, services_.trayClickTimer,
+                                         services_.doubleClickMs);
+  transparency_ = std::make_unique<Transparency>(options_, *mainWindow_, *transparencyDialog_);
+  ranking_ = std::make_unique<RankingHandlers>(data_.settings, *rankingWindow_, *nameBox_);
+  game_ = std::make_unique<GameHandlers>(state_, *mainWindow_, mainWindow_->board(), services_.repaintTimer,
+                                         services_.random, *administratorWindow_,
+                                         [this](MoveCount count, std::int32_t level) { ranking_->RecordBestScore(count, level); });
+  boards_ = std::make_unique<BoardHandlers>(state_, *game_, *mainWindow_, *boardFileDialogs_, data_);
+  administratorLogin_ = std::make_unique<AdministratorLogin>(data_.settings, *loginBox_, *administratorWindow_);
+  versionHandlers_ = std::make_unique<VersionDialogHandlers>(services_.linkAddress, services_.links, *versionDialog_);
 
-  // Every window gets its handlers, and every timer its tick.
-  mainWindow_->SetHandlers(*handlers_);
-  about_->SetHandlers(*aboutHandlers_);
-  rankWin_->SetHandlers(*rankHandlers_);
-  toumei_->SetHandlers(*transparency_);
-  tray_->SetHandlers(*bossMode_);
-  services_.repaintTimer.SetTickHandler([this] { handlers_->Tim1Timer(); });
-  services_.trayClickTimer.SetTickHandler([this] { bossMode_->TrayClickIntervalPassed(); });
+  WireMainWindow();
+  WireRankingWindow();
+  WireVersionDialog();
+  WireTransparencyDialog();
+  WireTrayIcon();
+  WireTimers();
 
-  // Every window exists: the stored options go in place. An error is shown and start-up goes on.
-  Guarded([this] { handlers_->FormCreate(); });
+  // Every window exists: the window shows its laid-out options, then the stored ones go in place and
+  // the board is cleared. An error is shown and start-up goes on.
+  optionHandlers_->ShowAll();
+  Guarded([this] {
+    optionHandlers_->FormCreate();
+    state_.board.Clear();
+  });
 }
 
 Program::~Program() = default;
@@ -72,6 +87,65 @@ Program::~Program() = default;
 void Program::ShowMainWindow() {
   CentreByFrameWhenShown(mainWindow_.get());
   mainWindow_->show();
+}
+
+void Program::WireMainWindow() {
+  MainWindow* w = mainWindow_.get();
+  // The start panel.
+  On(w, &MainWindow::NewGameBtnClick, [this] { game_->NewGameBtnClick(); });
+  On(w, &MainWindow::TudukiClick, [this] { boards_->TudukiClick(); });
+  On(w, &MainWindow::ShowRankClick, [this] { ranking_->ShowRankClick(); });
+  On(w, &MainWindow::ShowVerClick, [this] { versionHandlers_->ShowVerClick(); });
+  // The board and the keys.
+  On(&w->board(), &BoardPanel::PanelClick, [this](int cell) { game_->PanelClick(cell); });
+  On(w, &MainWindow::FormKeyDown, [this](const KeyPress& press) { game_->FormKeyDown(press, options_.bossMode); });
+  On(w, &MainWindow::FormKeyDown, [this](const KeyPress& press) { administratorLogin_->FormKeyDown(press); });
+  On(w, &MainWindow::FormKeyDown, [this](const KeyPress& press) { bossMode_->FormKeyPress(press); });
+  On(w, &MainWindow::HelpClick, [this] { help_->ShowHelp(); });
+  // The cells' menu.
+  On(w, &MainWindow::Pat1Click, [this] { game_->Pat1Click(); });
+  On(w, &MainWindow::LoadClick, [this] { boards_->LoadClick(); });
+  On(w, &MainWindow::SaveClick, [this] { boards_->SaveClick(); });
+  On(w, &MainWindow::joshiClick, [this] { bossMode_->joshiClick(); });
+  On(w, &MainWindow::ClearClick, [this] { transparency_->ClearClick(); });
+  On(w, &MainWindow::NonClearClick, [this] { transparency_->NonClearClick(); });
+  On(w, &MainWindow::ClearValueClick, [this] { transparency_->ClearValueClick(); });
+  On(w, &MainWindow::MigiClick, [this] { optionHandlers_->MigiClick(); });
+  On(w, &MainWindow::ManakaClick, [this] { optionHandlers_->ManakaClick(); });
+  On(w, &MainWindow::HidariClick, [this] { optionHandlers_->HidariClick(); });
+  On(w, &MainWindow::RankClick, [this] { ranking_->RankClick(); });
+  On(w, &MainWindow::About1Click, [this] { versionHandlers_->About1Click(); });
+  On(w, &MainWindow::Exit1Click, [this] { game_->Exit1Click(); });
+  // Closing: asked while a game is in progress, then the options are stored.
+  On(w, &MainWindow::FormCloseQuery, [this](bool& canClose) { canClose = game_->FormCloseQuery(); });
+  On(w, &MainWindow::FormClose, [this] { optionHandlers_->FormClose(); });
+}
+
+void Program::WireRankingWindow() {
+  On(rankingWindow_.get(), &QtRankingWindow::ClearClick, [this] { ranking_->ClearClick(); });
+  On(rankingWindow_.get(), &QtRankingWindow::CloseBtnClick, [this] { ranking_->CloseBtnClick(); });
+}
+
+void Program::WireVersionDialog() {
+  On(versionDialog_.get(), &QtVersionDialog::Button1Click, [this] { versionHandlers_->Button1Click(); });
+  On(versionDialog_.get(), &QtVersionDialog::URLLabel1Click, [this] { versionHandlers_->URLLabel1Click(); });
+}
+
+void Program::WireTransparencyDialog() {
+  On(transparencyDialog_.get(), &QtTransparencyDialog::FormShow, [this] { transparency_->FormShow(); });
+  On(transparencyDialog_.get(), &QtTransparencyDialog::ToumeidoChange,
+     [this](int position) { transparency_->ToumeidoChange(position); });
+}
+
+void Program::WireTrayIcon() {
+  On(tray_.get(), &QtTrayIcon::TrayMouseClick, [this] { bossMode_->TrayMouseClick(); });
+  On(tray_.get(), &QtTrayIcon::TrayButtonReleased, [this] { bossMode_->TrayButtonReleased(); });
+  On(tray_.get(), &QtTrayIcon::TrayAreaGone, [this] { bossMode_->TrayAreaGone(); });
+}
+
+void Program::WireTimers() {
+  services_.repaintTimer.SetTickHandler([this] { game_->Tim1Timer(); });
+  services_.trayClickTimer.SetTickHandler([this] { bossMode_->TrayClickIntervalPassed(); });
 }
 
 }  // namespace vaxtorin

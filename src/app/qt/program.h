@@ -1,32 +1,40 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Vaxtorin Team
-// The program: its game state, its five windows created in a fixed order and kept to the end, and
-// the wiring of every window to the handlers it drives.
+// The program: its game state and options, its five windows made in a fixed order and kept to the
+// end, the handlers of each feature, and the wiring of every window's signals to those handlers,
+// one function per window.
 #pragma once
 
 #include <memory>
 #include <string>
 
-#include "puzzle/board.h"
-#include "options/version_dialog.h"
-#include "puzzle/generator.h"
-#include "storage/data_folder.h"
+#include "about/link_opener.h"
+#include "files/data_folder.h"
+#include "game/board.h"
+#include "game/generator.h"
+#include "options/options_model.h"
 #include "ui/qt_timer.h"
 
 namespace vaxtorin {
 
-class AboutDialog;
-class AboutHandlers;
+class AdministratorLogin;
+class BoardHandlers;
 class BossMode;
-class ControlWindow;
+class GameHandlers;
 class HelpWindow;
+class LoginBox;
 class MainWindow;
-class MainWindowHandlers;
+class NameBox;
+class Options;
+class QtAdministratorWindow;
+class QtBoardFileDialogs;
+class QtRankingWindow;
+class QtTransparencyDialog;
 class QtTrayIcon;
-class RankWinHandlers;
-class RankWindow;
-class ToumeiDialog;
+class QtVersionDialog;
+class RankingHandlers;
 class Transparency;
+class VersionDialogHandlers;
 
 // What the program takes from outside: its timers and its chance.
 struct ProgramServices {
@@ -52,21 +60,39 @@ class Program {
   const GameState& state() const { return state_; }
 
  private:
+  void WireMainWindow();
+  void WireRankingWindow();
+  void WireVersionDialog();
+  void WireTransparencyDialog();
+  void WireTrayIcon();
+  void WireTimers();
+
   const DataFolder data_;
   ProgramServices services_;
   GameState state_;
+  OptionsModel options_;
+
+  // The windows, in their order, and what the program shows besides.
   std::unique_ptr<MainWindow> mainWindow_;
-  std::unique_ptr<AboutDialog> about_;
-  std::unique_ptr<RankWindow> rankWin_;
-  std::unique_ptr<ToumeiDialog> toumei_;
-  std::unique_ptr<ControlWindow> controlWindow_;
+  std::unique_ptr<QtVersionDialog> versionDialog_;
+  std::unique_ptr<QtRankingWindow> rankingWindow_;
+  std::unique_ptr<QtTransparencyDialog> transparencyDialog_;
+  std::unique_ptr<QtAdministratorWindow> administratorWindow_;
   std::unique_ptr<QtTrayIcon> tray_;
   std::unique_ptr<HelpWindow> help_;
+  std::unique_ptr<NameBox> nameBox_;
+  std::unique_ptr<LoginBox> loginBox_;
+  std::unique_ptr<QtBoardFileDialogs> boardFileDialogs_;
+
+  // The handlers, feature by feature.
+  std::unique_ptr<Options> optionHandlers_;
   std::unique_ptr<BossMode> bossMode_;
   std::unique_ptr<Transparency> transparency_;
-  std::unique_ptr<RankWinHandlers> rankHandlers_;
-  std::unique_ptr<AboutHandlers> aboutHandlers_;
-  std::unique_ptr<MainWindowHandlers> handlers_;
+  std::unique_ptr<RankingHandlers> ranking_;
+  std::unique_ptr<GameHandlers> game_;
+  std::unique_ptr<BoardHandlers> boards_;
+  std::unique_ptr<AdministratorLogin> administratorLogin_;
+  std::unique_ptr<VersionDialogHandlers> versionHandlers_;
 };
 
 }  // namespace vaxtorin

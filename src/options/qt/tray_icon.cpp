@@ -4,17 +4,22 @@
 #include "options/qt/tray_icon.h"
 
 #include <QApplication>
+#include <QDBusConnection>
+#include <QDBusServiceWatcher>
 #include <QEvent>
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 
 #include "ui/conversions.h"
-#include "ui/guarded.h"
 #include "ui/window_look.h"
 
 namespace vaxtorin {
 namespace {
+
+// The service of a notification area that speaks D-Bus.
+const char* const kWatcherService = "org.kde.StatusNotifierWatcher";
 
 // Qt's window for an icon in an XEmbed notification area.
 bool IsXembedIconWindow(const QObject* object) {
@@ -40,9 +45,14 @@ bool QtTrayIcon::Show() {
   if (!icon_) {
     icon_ = std::make_unique<QSystemTrayIcon>(ProgramIcon());
     icon_->setToolTip(ToQString(kTrayTip));
-    GuardedConnect(icon_.get(), &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason) {
+    connect(icon_.get(), &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason) {
       // An XEmbed icon reports presses here, and its clicks through the filter below.
-      if (shown_ && handlers_ && !XembedIconWindowExists()) handlers_->TrayMouseClick();
+      if (shown_ && !XembedIconWindowExists()) emit TrayMouseClick();
+    });
+    areaWatcher_ = std::make_unique<QDBusServiceWatcher>(QString::fromLatin1(kWatcherService), QDBusConnection::sessionBus(),
+                                                         QDBusServiceWatcher::WatchForUnregistration);
+    connect(areaWatcher_.get(), &QDBusServiceWatcher::serviceUnregistered, this, [this] {
+      if (shown_ && !XembedIconWindowExists()) emit TrayAreaGone();
     });
   }
   qApp->installEventFilter(this);
@@ -61,11 +71,11 @@ void QtTrayIcon::Hide() {
 bool QtTrayIcon::eventFilter(QObject* watched, QEvent* event) {
   if (IsXembedIconWindow(watched)) {
     if (event->type() == QEvent::MouseButtonRelease) {
-      if (shown_ && handlers_) Guarded([this] { handlers_->TrayButtonReleased(); });
+      if (shown_) emit TrayButtonReleased();
     } else if (event->type() == QEvent::Hide) {
       // Qt hides its window when the notification area goes away (and shows it again in a new one).
       QTimer::singleShot(0, this, [this] {
-        if (shown_ && handlers_ && !QSystemTrayIcon::isSystemTrayAvailable()) Guarded([this] { handlers_->TrayAreaGone(); });
+        if (shown_ && !QSystemTrayIcon::isSystemTrayAvailable()) emit TrayAreaGone();
       });
     }
   }

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
+// The version dialog (About): the program's name, its version and a link, and its handlers.
+#pragma once
+
+#include <string>
+
+#include "about/link_opener.h"
+
+namespace vaxtorin {
+
+// "v." and the version the build gives (project(VERSION) in CMakeLists.txt).
+inline constexpr const char* kVersionText = "v." VAXTORIN_VERSION;
+// The link: who made the program; it opens the program's help page.
+inline constexpr const char* kCreditLine = "Vaxtorin Team (ヘルプ)";
+
+class VersionDialog {
+ public:
+  virtual ~VersionDialog() = default;
+  // Shows the dialog modally; returns when it is closed.
+  virtual void ShowModal() = 0;
+  // Ends the modal showing.
+  virtual void Close() = 0;
+  // The link takes its after-click font, for the rest of the run.
+  virtual void ShowLinkVisited() = 0;
+};
+
+// The version dialog's handlers: the menu's and the start panel's "バージョン情報", the dialog's
+// button and its link.
+class VersionDialogHandlers {
+ public:
+  VersionDialogHandlers(std::string linkAddress, LinkOpener& opener, VersionDialog& dialog)
+      : linkAddress_(std::move(linkAddress)), opener_(opener), dialog_(dialog) {}
+  // The menu's About1Click and the start panel's ShowVerClick.
+  void About1Click() { dialog_.ShowModal(); }
+  void ShowVerClick() { dialog_.ShowModal(); }
+  // "閉じる".
+  void Button1Click() { dialog_.Close(); }
+  // A click on the link: the address opens, then the link shows that it was followed.
+  void URLLabel1Click() {
+    opener_.Open(linkAddress_);
+    dialog_.ShowLinkVisited();
+  }
+
+ private:
+  std::string linkAddress_;
+  LinkOpener& opener_;
+  VersionDialog& dialog_;
+};
+
+}  // namespace vaxtorin

@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
+// The administrator's login.
+#include "admin/administrator.h"
+
+#include "admin/admin_password.h"
+
+namespace vaxtorin {
+
+void AdministratorLogin::FormKeyDown(const KeyPress& press) {
+  if (press.key != 'K' || !press.ctrl) return;
+  const std::string hash = ReadAdminPasswordHash(settingsFile_);
+  const auto check = [hash](const std::string& typed) { return VerifyAdminPassword(hash, typed); };
+  if (question_.AskPassword(kLoginCaption, kLoginPrompt, check)) window_.ShowInFront();
+}
+
+}  // namespace vaxtorin

@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
+// Saved boards (".vxt"): the 25 cells, the move count and the level, in the section [Vaxtorin].
+#pragma once
+
+#include <string>
+
+#include "game/board.h"
+#include "files/ini_file.h"
+
+namespace vaxtorin {
+
+// Writes "Block1".."Block25", "te" and "GameMode", in that order.
+void WriteBoardFile(IniFile& writer, const GameState& state);
+// Reads them back: a missing or malformed "BlockN" is lit, "te" 0, "GameMode" kNoLevel; no range
+// checks. Leaves the generator's marks alone.
+void ReadBoardFile(IniFile& reader, GameState& state);
+// The name the save dialog returned, with ".vxt" appended unless ".vxt" stands anywhere in it.
+std::string BoardSavePath(const std::string& name);
+
+}  // namespace vaxtorin

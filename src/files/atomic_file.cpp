@@ -1,0 +1,270 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
+// Replacing a file in one step.
+#include "files/atomic_file.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <optional>
+#include <string_view>
+
+#include "files/player_lock.h"
+#include "files/storage_error.h"
+
+namespace vaxtorin {
+namespace {
+
+constexpr int kMaxLinks = 40;
+constexpr int kNameTries = 16;
+constexpr std::string_view kTemporaryPrefix = ".vaxtorin-";
+constexpr std::string_view kTemporarySuffix = ".new";
+
+bool Refused(int error) { return error == EACCES || error == EPERM || error == EROFS; }
+
+// fchmod(2) fails so on a file system that keeps no modes (FAT through FUSE, some network shares).
+bool KeepsNoModes(int error) { return error == ENOSYS || error == EPERM || error == EOPNOTSUPP; }
+
+bool SetMode(FileSystem& fs, int fd, mode_t mode) { return fs.Fchmod(fd, mode) == 0 || KeepsNoModes(errno); }
+
+std::string TemporaryName(FileSystem& fs) {
+  return std::string(kTemporaryPrefix) + fs.RandomCharacters() + std::string(kTemporarySuffix);
+}
+
+// Whether a link may be followed out of its folder: not in a sticky folder that everyone may write,
+// unless it is the player's or the folder owner's.
+bool MayFollow(FileSystem& fs, int folder, const struct stat& link) {
+  struct stat info {};
+  if (fs.Fstat(folder, &info) != 0) return false;
+  const bool sharedSticky = (info.st_mode & S_ISVTX) != 0 && (info.st_mode & S_IWOTH) != 0;
+  return !sharedSticky || link.st_uid == ::geteuid() || link.st_uid == info.st_uid;
+}
+
+// The file a name leads to once every link is followed: a name in an open folder. Each link is read
+// through a descriptor of the link itself, so that what was checked is what is followed.
+struct Target {
+  FileHandle owned;  // the folder, when a link led out of the first one
+  int folder;
+  std::string name;
+};
+
+Target FollowLinks(FileSystem& fs, int folder, const std::string& name, const std::string& path) {
+  Target target{{}, folder, name};
+  for (int hop = 0;; ++hop) {
+    FileHandle link(fs, fs.OpenAt(target.folder, target.name, O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    if (!link) {
+      if (errno == ENOENT) return target;
+      throw StorageError(Refused(errno) ? kCannotWriteFile : kCannotOpenFile, path);
+    }
+    struct stat info {};
+    if (fs.StatAt(link.get(), "", &info, AT_EMPTY_PATH) != 0) throw StorageError(kCannotOpenFile, path);
+    if (!S_ISLNK(info.st_mode)) return target;
+    std::string to;
+    if (hop == kMaxLinks || !MayFollow(fs, target.folder, info) || !fs.ReadLinkAt(link.get(), "", to) || to.empty() ||
+        to.ends_with('/')) {
+      throw StorageError(kCannotWriteFile, path);
+    }
+    FileHandle next(fs, fs.OpenAt(target.folder, FolderOf(to), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!next) throw StorageError(kCannotWriteFile, path);
+    target.owned = std::move(next);
+    target.folder = target.owned.get();
+    target.name = NameOf(to);
+  }
+}
+
+// Raises an error unless the name in the folder is still the file that was read (or still nothing).
+void CheckStillTheSame(FileSystem& fs, const Target& target, const OpenedFile& current, const std::string& path) {
+  struct stat info {};
+  if (fs.StatAt(target.folder, target.name, &info, AT_SYMLINK_NOFOLLOW) != 0) {
+    if (errno != ENOENT) throw StorageError(kCannotWriteFile, path);
+    if (!current.handle) return;
+  } else if (current.handle && info.st_dev == current.device && info.st_ino == current.inode) {
+    return;
+  }
+  throw StorageError(kChangedWhileWriting, path);
+}
+
+// A temporary file that a killed run of the game left, and nothing else: the game's exact pattern, a
+// regular file of the player's, of mode 0600 and one name, that no live copy holds locked.
+void RemoveLeftovers(FileSystem& fs, int folder) {
+  std::vector<std::string> names;
+  if (!fs.ListFolder(folder, names)) return;
+  for (const std::string& name : names) {
+    if (!IsTemporaryName(name)) continue;
+    FileHandle file(fs, fs.OpenAt(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat info {};
+    if (!file || fs.Fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid() ||
+        (info.st_mode & 07777) != 0600 || info.st_nlink != 1 || fs.Flock(file.get(), LOCK_EX | LOCK_NB) != 0) {
+      continue;
+    }
+    struct stat again {};
+    if (fs.StatAt(folder, name, &again, AT_SYMLINK_NOFOLLOW) == 0 && again.st_dev == info.st_dev && again.st_ino == info.st_ino) {
+      fs.UnlinkAt(folder, name);
+    }
+  }
+}
+
+// The new version while it is written: a file without a name where the file system has them, else a
+// named one that goes again unless it has taken the file's place. A live writer holds it locked.
+class NewVersion {
+ public:
+  // `keepMode`: the replaced file's mode; nothing for a new file, which takes the kernel's.
+  NewVersion(FileSystem& fs, int folder, std::optional<mode_t> keepMode, const std::string& path)
+      : fs_(fs), folder_(folder), path_(path) {
+    try {
+      handle_ = FileHandle(fs, fs.OpenAt(folder, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, keepMode ? 0600 : 0666));
+      if (handle_) {
+        finalMode_ = keepMode ? *keepMode : ModeNow();
+      } else if (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL) {
+        RemoveLeftovers(fs, folder);
+        MakeNamed(keepMode);
+      } else {
+        Fail();
+      }
+    } catch (...) {
+      RemoveNamed();
+      throw;
+    }
+    fs.Flock(handle_.get(), LOCK_EX | LOCK_NB);
+  }
+  ~NewVersion() { RemoveNamed(); }
+  NewVersion(const NewVersion&) = delete;
+  NewVersion& operator=(const NewVersion&) = delete;
+
+  int fd() const { return handle_.get(); }
+
+  // Puts the new version on disk and gives it its final mode: a named one stays private to the
+  // player until just before it takes the file's place (a copy killed before then leaves a file that
+  // the next write removes).
+  void Finish() {
+    if (fs_.Fsync(handle_.get()) != 0) throw StorageError(kCannotWriteFile, path_);
+    if (ModeNow() != finalMode_ && !SetMode(fs_, handle_.get(), finalMode_)) throw StorageError(kCannotWriteFile, path_);
+  }
+
+  // Puts the new version in the place of `name`, in one step.
+  void TakePlaceOf(const std::string& name) {
+    if (name_.empty()) Name();
+    if (!handle_.Close() || fs_.RenameAt(folder_, name_, folder_, name) != 0) throw StorageError(kCannotWriteFile, path_);
+    placed_ = true;
+  }
+
+ private:
+  void RemoveNamed() {
+    if (!name_.empty() && !placed_) fs_.UnlinkAt(folder_, name_);
+  }
+
+  [[noreturn]] void Fail() const { throw StorageError(Refused(errno) ? kCannotWriteFile : kCannotCreateFile, path_); }
+
+  mode_t ModeNow() const {
+    struct stat info {};
+    if (fs_.Fstat(handle_.get(), &info) != 0) throw StorageError(kCannotWriteFile, path_);
+    return info.st_mode & 07777;
+  }
+
+  // A named file of the game's pattern, private to the player while it is written. A new file learns
+  // its final mode from the kernel as it is made, before anything is in it.
+  void MakeNamed(std::optional<mode_t> keepMode) {
+    for (int tries = 0; tries < kNameTries; ++tries) {
+      std::string name = TemporaryName(fs_);
+      handle_ = FileHandle(fs_, fs_.OpenAt(folder_, name, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                                           keepMode ? 0600 : 0666));
+      if (handle_) {
+        name_ = std::move(name);
+        finalMode_ = keepMode ? *keepMode : ModeNow();
+        if (!SetMode(fs_, handle_.get(), 0600)) throw StorageError(kCannotWriteFile, path_);
+        return;
+      }
+      if (errno != EEXIST) Fail();
+    }
+    Fail();
+  }
+
+  // Gives the nameless file a temporary name, through its descriptor (or the descriptor's entry under
+  // /proc); where neither works, its bytes go to a named file.
+  void Name() {
+    for (int tries = 0; tries < kNameTries; ++tries) {
+      std::string name = TemporaryName(fs_);
+      if (fs_.LinkAt(handle_.get(), "", folder_, name, AT_EMPTY_PATH) == 0 ||
+          (errno != EEXIST &&
+           fs_.LinkAt(AT_FDCWD, "/proc/self/fd/" + std::to_string(handle_.get()), folder_, name, AT_SYMLINK_FOLLOW) == 0)) {
+        name_ = std::move(name);
+        return;
+      }
+      if (errno != EEXIST) break;
+    }
+    CopyToNamed();
+  }
+
+  void CopyToNamed() {
+    FileHandle unnamed = std::move(handle_);
+    RemoveLeftovers(fs_, folder_);
+    MakeNamed(finalMode_);
+    char buffer[1 << 16];
+    for (off_t at = 0;;) {
+      const ssize_t got = fs_.ReadAt(unnamed.get(), buffer, sizeof buffer, at);
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) throw StorageError(kCannotWriteFile, path_);
+      if (got == 0) break;
+      if (!WriteAll(fs_, handle_.get(), buffer, static_cast<std::size_t>(got))) throw StorageError(kCannotWriteFile, path_);
+      at += got;
+    }
+    Finish();
+  }
+
+  FileSystem& fs_;
+  int folder_;
+  const std::string& path_;
+  FileHandle handle_;
+  std::string name_;  // empty while the file has none
+  mode_t finalMode_ = 0600;
+  bool placed_ = false;
+};
+
+}  // namespace
+
+bool IsTemporaryName(const std::string& name) {
+  constexpr std::size_t kSize = kTemporaryPrefix.size() + 6 + kTemporarySuffix.size();
+  if (name.size() != kSize || !name.starts_with(kTemporaryPrefix) || !name.ends_with(kTemporarySuffix)) return false;
+  for (std::size_t at = kTemporaryPrefix.size(); at < kTemporaryPrefix.size() + 6; ++at) {
+    const char c = name[at];
+    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return false;
+  }
+  return true;
+}
+
+void ReplaceFileIn(FileSystem& fs, int folder, const std::string& name, const std::string& path,
+                   const std::vector<LockPlace>& lockPlaces, const Producer& produce) {
+  const PlayerLock lock(fs, lockPlaces, path);
+  const Target target = FollowLinks(fs, folder, name, path);
+
+  OpenedFile current;
+  try {
+    current = OpenForReadingAt(fs, target.folder, target.name, path, O_NOFOLLOW);
+  } catch (const StorageError&) {
+    if (errno == ELOOP) throw StorageError(kChangedWhileWriting, path);  // it became a link meanwhile
+    throw;
+  }
+  if (current.kind == OpenedFile::Kind::NotRegular) throw StorageError(kCannotWriteFile, path);
+  if (current.handle && fs.AccessAt(target.folder, target.name, W_OK, AT_EACCESS) != 0 && Refused(errno)) {
+    throw StorageError(kCannotWriteFile, path);
+  }
+
+  NewVersion version(fs, target.folder, current.handle ? std::optional(current.mode) : std::nullopt, path);
+  if (!produce(current, version.fd())) return;
+  version.Finish();
+  CheckStillTheSame(fs, target, current, path);
+  version.TakePlaceOf(target.name);
+  // The new name is durable once the folder is.
+  if (fs.Fsync(target.folder) != 0) throw StorageError(kCannotWriteFile, path);
+}
+
+void ReplaceFile(FileSystem& fs, const std::string& path, const std::vector<LockPlace>& lockPlaces,
+                 const Producer& produce) {
+  FileHandle folder(fs, fs.Open(FolderOf(path), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!folder) throw StorageError(kCannotWriteFile, path);
+  ReplaceFileIn(fs, folder.get(), NameOf(path), path, lockPlaces, produce);
+}
+
+}  // namespace vaxtorin

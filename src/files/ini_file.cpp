@@ -1,0 +1,144 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
+// The INI reader/writer.
+#include "files/ini_file.h"
+
+#include <algorithm>
+
+#include "files/cp932.h"
+#include "files/disk_text.h"
+#include "files/ini_section.h"
+#include "files/storage_error.h"
+
+namespace vaxtorin {
+namespace {
+
+// How much of a section the reader keeps, counting what each key costs besides its text; the
+// program's own files need a small part of it.
+constexpr std::size_t kCacheBytes = 1 << 18;
+constexpr std::size_t kBytesPerCachedKey = 128;
+
+// Raises the open error when a read of `text` ended early.
+void CheckRead(const ByteSource* text, const std::string& path) {
+  if (text && text->failed()) throw StorageError(kCannotOpenFile, path);
+}
+
+}  // namespace
+
+IniFile::IniFile(FileLocation location, FileSystem& fs)
+    : ownText_(std::make_unique<DiskText>(std::move(location), fs)), text_(*ownText_) {}
+
+IniFile::IniFile(IniText& text) : text_(text) {}
+
+std::unique_ptr<ByteSource> IniFile::Open() {
+  if (!opened_) return text_.Read();
+  std::unique_ptr<ByteSource> text = std::move(*opened_);
+  opened_.reset();
+  return text;
+}
+
+void IniFile::CheckReadable() { opened_.emplace(text_.Read()); }
+
+std::optional<std::string> IniFile::Find(const std::string& section, const std::string& key) {
+  Flush();  // a read sees every earlier write
+  const std::string wantedSection = LowerAscii(Utf8ToCp932(section));
+  const std::string wantedKey = LowerAscii(Utf8ToCp932(key));
+  if (cachedSection_ != wantedSection) {
+    const std::unique_ptr<ByteSource> text = Open();
+    cachedKeys_.clear();
+    cachedSection_.reset();
+    std::size_t cachedBytes = 0;
+    cacheComplete_ = true;
+    if (text) VisitSection(*text, wantedSection, [&](std::string_view name, std::string_view value) {
+      std::string lower = LowerAscii(name);
+      if (cachedKeys_.contains(lower)) return true;  // the first of a name counts
+      cachedBytes += kBytesPerCachedKey + lower.size() + value.size();
+      if (cachedBytes > kCacheBytes) {
+        cacheComplete_ = false;
+        return false;
+      }
+      cachedKeys_.emplace(std::move(lower), value);
+      return true;
+    });
+    CheckRead(text.get(), path());
+    cachedSection_ = wantedSection;
+  }
+  if (const auto cached = cachedKeys_.find(wantedKey); cached != cachedKeys_.end()) return cached->second;
+  if (cacheComplete_) return std::nullopt;
+  const std::unique_ptr<ByteSource> text = Open();
+  if (!text) return std::nullopt;
+  std::optional<std::string> found = FindValue(*text, wantedSection, wantedKey);
+  CheckRead(text.get(), path());
+  return found;
+}
+
+std::string IniFile::ReadString(const std::string& section, const std::string& key, const std::string& fallback) {
+  const auto value = Find(section, key);
+  return value ? Cp932ToUtf8(*value) : fallback;
+}
+
+std::int32_t IniFile::ReadInteger(const std::string& section, const std::string& key, std::int32_t fallback) {
+  const auto value = Find(section, key);
+  if (!value) return fallback;
+  return ParseIniInteger(*value).value_or(fallback);
+}
+
+bool IniFile::ReadBool(const std::string& section, const std::string& key, bool fallback) {
+  return ReadInteger(section, key, fallback ? 1 : 0) != 0;
+}
+
+void IniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
+  WriteRaw(section, key, Utf8ToCp932(value));
+}
+
+void IniFile::WriteInteger(const std::string& section, const std::string& key, std::int32_t value) {
+  WriteRaw(section, key, std::to_string(value));
+}
+
+void IniFile::WriteBool(const std::string& section, const std::string& key, bool value) {
+  WriteRaw(section, key, value ? "1" : "0");
+}
+
+void IniFile::WriteRaw(const std::string& section, const std::string& key, std::string value) {
+  value.resize(std::min(value.size(), value.find_first_of("\r\n")));
+  std::string sectionBytes = Utf8ToCp932(section);
+  if (!pending_.empty() && !EqualsIgnoringCase(pendingSection_, sectionBytes)) Flush();
+  pendingSection_ = std::move(sectionBytes);
+  std::string keyBytes = Utf8ToCp932(key);
+  for (KeyWrite& write : pending_) {
+    if (EqualsIgnoringCase(write.key, keyBytes)) {
+      write = {std::move(keyBytes), std::move(value)};
+      return;
+    }
+  }
+  pending_.push_back({std::move(keyBytes), std::move(value)});
+}
+
+void IniFile::KeepWritesOnlyIf(const std::string& key, std::int32_t fallback, std::function<bool(std::int32_t)> keep) {
+  condition_ = Condition{Utf8ToCp932(key), fallback, std::move(keep)};
+}
+
+void IniFile::Flush() {
+  if (pending_.empty()) return;
+  const std::vector<KeyWrite> writes = std::exchange(pending_, {});
+  const std::optional<Condition> condition = std::exchange(condition_, std::nullopt);
+  cachedSection_.reset();  // the file may now hold other copies' writes too
+  opened_.reset();         // and it is another file
+  text_.Replace([&](ByteSource* current, ByteSink& out) {
+    if (condition) {
+      std::optional<std::string> stored;
+      if (current) {
+        stored = FindValue(*current, pendingSection_, condition->key);
+        CheckRead(current, path());
+        current->Rewind();
+      }
+      if (!condition->keep(stored ? ParseIniInteger(*stored).value_or(condition->fallback) : condition->fallback)) return false;
+    }
+    std::optional<LineReader> lines;
+    if (current) lines.emplace(*current);
+    MergeSectionKeys(lines ? &*lines : nullptr, out, pendingSection_, writes);
+    return true;
+  });
+}
+
+}  // namespace vaxtorin

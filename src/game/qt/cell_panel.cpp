@@ -1,0 +1,143 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
+// One cell of the board.
+#include "game/qt/cell_panel.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "base/colour.h"
+#include "game/board.h"
+#include "ui/conversions.h"
+
+namespace vaxtorin {
+namespace {
+
+// Navy, as none of the cells' three colours is.
+constexpr Rgb kCursorColour = FromWindowsColour(0x800000);
+constexpr int kCursorWidth = 3;
+
+// A cell as screen readers see it: a toggle (a check box, the toggle screen readers know) named by its
+// place, checked while lit, focused under the keyboard's cursor, which presses.
+class CellAccessible : public QAccessibleWidget {
+ public:
+  explicit CellAccessible(CellPanel* cell) : QAccessibleWidget(cell, QAccessible::CheckBox) {
+    addControllingSignal(QStringLiteral("clicked(int)"));
+  }
+  CellPanel* cell() const { return static_cast<CellPanel*>(widget()); }
+
+  QString text(QAccessible::Text kind) const override {
+    const int row = (cell()->cell() - 1) / kBoardWidth + 1;
+    const int column = (cell()->cell() - 1) % kBoardWidth + 1;
+    if (kind == QAccessible::Name) return QStringLiteral("%1行%2列").arg(row).arg(column);
+    if (kind == QAccessible::Description) return cell()->lit() ? QStringLiteral("点灯") : QStringLiteral("消灯");
+    return QAccessibleWidget::text(kind);
+  }
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.checkable = true;
+    state.checked = cell()->lit();
+    state.focusable = true;
+    state.focused = cell()->cursorShown() && QApplication::focusWidget() == cell()->window();
+    if (cell()->covered()) state.invisible = true;
+    return state;
+  }
+  QStringList actionNames() const override { return {pressAction()}; }
+  void doAction(const QString& action) override {
+    if (action == pressAction()) cell()->Click();
+  }
+};
+
+QAccessibleInterface* CellAccessibleFactory(const QString& className, QObject* object) {
+  if (className == QLatin1String("vaxtorin::CellPanel") && object && object->isWidgetType()) {
+    return new CellAccessible(static_cast<CellPanel*>(object));
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+CellPanel::CellPanel(int cell, QMenu* popupMenu, QWidget* parent)
+    : QFrame(parent), cell_(cell), popupMenu_(popupMenu) {
+  setFrameStyle(QFrame::Panel | QFrame::Raised);
+  setLineWidth(1);
+  setCursor(Qt::PointingHandCursor);
+  setFocusPolicy(Qt::NoFocus);
+  setAutoFillBackground(true);
+}
+
+void CellPanel::InstallAccessibility() {
+  static const bool installed = (QAccessible::installFactory(CellAccessibleFactory), true);
+  (void)installed;
+}
+
+void CellPanel::SetColour(const QColor& colour) {
+  QPalette colours = palette();
+  if (colours.color(QPalette::Window) == colour) return;
+  colours.setColor(QPalette::Window, colour);
+  setPalette(colours);  // repainted after the handler has returned
+}
+
+void CellPanel::SetCursor(bool shown) {
+  if (cursor_ == shown) return;
+  cursor_ = shown;
+  update();
+}
+
+void CellPanel::ReportFocus() {
+  if (!cursor_ || !QAccessible::isActive()) return;
+  QAccessibleEvent event(this, QAccessible::Focus);
+  QAccessible::updateAccessibility(&event);
+}
+
+void CellPanel::SetCovered(bool covered) {
+  if (covered_ == covered) return;
+  covered_ = covered;
+  if (!QAccessible::isActive()) return;
+  QAccessible::State changed;
+  changed.invisible = true;
+  QAccessibleStateChangeEvent event(this, changed);
+  QAccessible::updateAccessibility(&event);
+}
+
+void CellPanel::SetLit(bool lit) {
+  if (lit_ == lit) return;
+  lit_ = lit;
+  if (!QAccessible::isActive()) return;
+  QAccessible::State changed;
+  changed.checked = true;
+  QAccessibleStateChangeEvent event(this, changed);
+  QAccessible::updateAccessibility(&event);
+}
+
+void CellPanel::paintEvent(QPaintEvent* event) {
+  QFrame::paintEvent(event);
+  if (!cursor_) return;
+  QPainter painter(this);
+  painter.setPen(QPen(ToQColor(kCursorColour), kCursorWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  painter.drawRect(rect().adjusted(2, 2, -3, -3));
+}
+
+void CellPanel::mousePressEvent(QMouseEvent* event) {
+  pressed_ = event->button() == Qt::LeftButton;
+  QFrame::mousePressEvent(event);
+}
+
+void CellPanel::mouseReleaseEvent(QMouseEvent* event) {
+  const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+  pressed_ = false;
+  QFrame::mouseReleaseEvent(event);
+  if (click) emit clicked(cell_);
+}
+
+void CellPanel::contextMenuEvent(QContextMenuEvent* event) {
+  popupMenu_->popup(event->globalPos());
+  event->accept();
+}
+
+}  // namespace vaxtorin

@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
+// The name box of a new record.
+#include "ranking/qt/name_box.h"
+
+#include "ui/conversions.h"
+#include "ui/input_box.h"
+
+namespace vaxtorin {
+
+std::optional<std::string> NameBox::AskName(const std::string& prompt) {
+  const std::optional<QString> name = InputBox::Ask(QString(), ToQString(prompt), 255);
+  if (!name) return std::nullopt;
+  return ToUtf8(*name);
+}
+
+}  // namespace vaxtorin

@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
+// The ranking window.
+#include "ranking/qt/ranking_window.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+#include "ui/centring.h"
+#include "ui/control_table.h"
+#include "ui/conversions.h"
+#include "ui/message_boxes.h"
+#include "ui/window_look.h"
+
+namespace vaxtorin {
+namespace {
+
+using W = QtRankingWindow;
+
+constexpr ButtonRow<W> kButtons[] = {
+    {"Clear", "ランキングクリア", {8, 304, 97, 25}, &W::ClearClick},
+    {"CloseBtn", "閉じる", {104, 304, 57, 25}, &W::CloseBtnClick},
+};
+
+}  // namespace
+
+QtRankingWindow::QtRankingWindow()
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowCloseButtonHint) {
+  setObjectName(QStringLiteral("RankWin"));
+  SetCaption(this, QStringLiteral("ランキング"));
+  setFont(GameFont());
+  setFixedSize(169, 337);
+  setModal(true);
+
+  auto* panel = new QFrame(this);
+  panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  panel->setGeometry(8, 8, 153, 289);
+  for (int row = 1; row <= kLevelCount; ++row) {
+    const int top = 40 * (row - 1);
+    auto* level = new QLabel(QStringLiteral("Level%1").arg(row), panel);
+    level->setObjectName(QStringLiteral("Level%1").arg(row));
+    level->setGeometry(8, 8 + top, 33, 12);  // fitted to its text when the window is first shown
+    auto* name = new QLabel(QStringLiteral("Gamer"), panel);
+    name->setObjectName(QStringLiteral("Name%1").arg(row));
+    name->move(16, 24 + top);
+    auto* moves = new QLabel(QStringLiteral("100手"), panel);
+    moves->setObjectName(QStringLiteral("Te%1").arg(row));
+    moves->move(112, 24 + top);
+    names_[static_cast<std::size_t>(row - 1)] = name;
+    moves_[static_cast<std::size_t>(row - 1)] = moves;
+  }
+
+  for (const ButtonRow<W>& row : kButtons) {
+    QPushButton* button = AddButton(this, row, this);
+    button->setAutoDefault(true);  // Return presses the button that has the focus
+    if (row.click == &W::CloseBtnClick) closeBtn_ = button;  // it holds the focus when the window opens
+  }
+  closeBtn_->setDefault(true);
+}
+
+void QtRankingWindow::ShowModal() {
+  CentreByFrameWhenShown(this);
+  exec();
+}
+
+void QtRankingWindow::SetMovesText(int row, const std::string& text) {
+  QLabel* label = moves_[static_cast<std::size_t>(row - 1)];
+  label->setText(ToQString(text));
+  label->adjustSize();
+}
+
+void QtRankingWindow::SetNameText(int row, const std::string& text) {
+  QLabel* label = names_[static_cast<std::size_t>(row - 1)];
+  label->setText(ToQString(text));
+  label->adjustSize();
+}
+
+bool QtRankingWindow::AskYesNo(const std::string& text) { return vaxtorin::AskYesNo(this, text); }
+
+void QtRankingWindow::showEvent(QShowEvent* event) {
+  // Measuring text loads fonts: done when the window is first shown, not at start-up.
+  if (!labelsFitted_) {
+    for (int row = 1; row <= kLevelCount; ++row) findChild<QLabel*>(QStringLiteral("Level%1").arg(row))->adjustSize();
+    labelsFitted_ = true;
+  }
+  QDialog::showEvent(event);
+  closeBtn_->setFocus();
+}
+
+}  // namespace vaxtorin

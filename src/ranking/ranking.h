@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
+// The best-score table: the fewest presses and the holder's name per level, kept in the settings file,
+// and the ranking window that shows it (one row per level).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "files/file_location.h"
+#include "game/board.h"
+
+namespace vaxtorin {
+
+inline constexpr const char* kNamePrompt = "最高手数です！名前を入力してください";
+inline constexpr const char* kResetQuestion = "ランキングがクリアされます。\r\nよろしいですか？";
+
+// Asks for the record holder's name; nothing on Cancel.
+class NameQuestion {
+ public:
+  virtual ~NameQuestion() = default;
+  virtual std::optional<std::string> AskName(const std::string& prompt) = 0;
+};
+
+// The ranking window (RankWin).
+class RankingWindow {
+ public:
+  virtual ~RankingWindow() = default;
+  // Row 1 to kLevelCount.
+  virtual void SetMovesText(int row, const std::string& text) = 0;
+  virtual void SetNameText(int row, const std::string& text) = 0;
+  virtual void ShowModal() = 0;
+  // Ends the modal showing.
+  virtual void Close() = 0;
+  // A Yes/No question with a blank title, modal to the ranking window; true on Yes.
+  virtual bool AskYesNo(const std::string& text) = 0;
+};
+
+// After a clear: a count below the level's best asks for a name and stores both. The count is
+// compared again with the file's record when it is written: another copy of the game may have
+// stored a better or equal one while the name box was open, and then this one stores nothing.
+void RecordBestScore(const FileLocation& settingsFile, MoveCount moveCount, std::int32_t levelIndex,
+                     NameQuestion& question);
+// Fills the ranking window from the file and shows it; the file is closed before the window opens.
+void ShowRanking(const FileLocation& settingsFile, RankingWindow& window);
+// After a Yes, every level's record goes back to none.
+void ResetRanking(const FileLocation& settingsFile, RankingWindow& window);
+
+// The ranking's handlers: the menu's and the start panel's "ランキングを見る", the window's buttons,
+// and the record after a clear.
+class RankingHandlers {
+ public:
+  RankingHandlers(FileLocation settingsFile, RankingWindow& window, NameQuestion& names)
+      : settingsFile_(std::move(settingsFile)), window_(window), names_(names) {}
+  // The menu's RankClick and the start panel's ShowRankClick.
+  void RankClick() { ShowRanking(settingsFile_, window_); }
+  void ShowRankClick() { RankClick(); }
+  // The ranking window's "ランキングクリア": the ranking reset after a Yes (the window's Clear; not
+  // the menu's Clear, which is transparency's).
+  void ClearClick() { ResetRanking(settingsFile_, window_); }
+  // "閉じる".
+  void CloseBtnClick() { window_.Close(); }
+  void RecordBestScore(MoveCount moveCount, std::int32_t levelIndex) {
+    vaxtorin::RecordBestScore(settingsFile_, moveCount, levelIndex, names_);
+  }
+
+ private:
+  FileLocation settingsFile_;
+  RankingWindow& window_;
+  NameQuestion& names_;
+};
+
+}  // namespace vaxtorin

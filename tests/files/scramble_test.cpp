@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
+// The scramble: every byte XORed with the mask, both ways.
+#include "files/scramble.h"
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace vaxtorin {
+namespace {
+
+// The mask is part of the file format: every file ever written depends on it.
+TEST(ScrambleBytes, XorsWithA5) {
+  using namespace std::string_literals;
+  std::string bytes = "[Vaxtorin]\r\nte=1\x00\xFF"s;
+  ScrambleBytes(bytes.data(), bytes.size());
+  EXPECT_EQ(bytes, "\xFE\xF3\xC4\xDD\xD1\xCA\xD7\xCC\xCB\xF8\xA8\xAF\xD1\xC0\x98\x94\xA5\x5A"s);
+}
+
+TEST(ScrambleBytes, ChangesEveryByteKeepsTheLengthAndUndoesItself) {
+  std::string original;
+  for (int i = 0; i < 256 * 3 + 5; ++i) original += static_cast<char>(i % 256);  // not a multiple of 8
+  std::string bytes = original;
+  ScrambleBytes(bytes.data(), bytes.size());
+  ASSERT_EQ(bytes.size(), original.size());
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    ASSERT_EQ(static_cast<unsigned char>(bytes[i]), static_cast<unsigned char>(original[i]) ^ kScrambleMask) << i;
+  }
+  ScrambleBytes(bytes.data(), bytes.size());
+  EXPECT_EQ(bytes, original);
+}
+
+}  // namespace
+}  // namespace vaxtorin

@@ -1,0 +1,46 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Vaxtorin Team
+# The version is project(VERSION)'s: the program and the AppStream data take it from the build, and
+# what is written by hand must agree with it: the Debian changelog's latest entry, every manual
+# page's title line, and the package the README names.
+# Run as: cmake -DSOURCE_DIR=<root> -DVERSION=<project version> -P version_agreement.cmake
+cmake_minimum_required(VERSION 3.25)
+
+set(faults "")
+string(REPLACE "." "\\." version_pattern "${VERSION}")
+
+file(STRINGS "${SOURCE_DIR}/debian/changelog" first LIMIT_COUNT 1)
+if(NOT first MATCHES "^vaxtorin \\(${version_pattern}(-[0-9A-Za-z.+~]+)?\\) ")
+  list(APPEND faults "debian/changelog: the latest entry is not ${VERSION}: ${first}")
+endif()
+
+file(GLOB_RECURSE pages RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/data/man/*.6")
+if(NOT pages)
+  list(APPEND faults "no manual pages in data/man")
+endif()
+foreach(page IN LISTS pages)
+  file(STRINGS "${SOURCE_DIR}/${page}" title ENCODING UTF-8 REGEX "^\\.TH ")
+  if(NOT title MATCHES "\"Vaxtorin ${version_pattern}\"")
+    list(APPEND faults "${page}: the title line names another version: ${title}")
+  endif()
+endforeach()
+
+file(STRINGS "${SOURCE_DIR}/README.md" named ENCODING UTF-8 REGEX "vaxtorin_[^_ ]+_")
+if(NOT named)
+  list(APPEND faults "README.md names no package")
+endif()
+foreach(line IN LISTS named)
+  string(REGEX MATCHALL "vaxtorin_[^_ ]+_" packages "${line}")
+  foreach(package IN LISTS packages)
+    if(NOT package STREQUAL "vaxtorin_${VERSION}_")
+      list(APPEND faults "README.md: ${package} is not version ${VERSION}: ${line}")
+    endif()
+  endforeach()
+endforeach()
+
+if(faults)
+  list(JOIN faults "\n  " text)
+  message(FATAL_ERROR "Against the version ${VERSION}:\n  ${text}")
+endif()
+list(LENGTH pages page_count)
+message(STATUS "The changelog, ${page_count} manual pages and the README agree on ${VERSION}")

@@ -1,0 +1,140 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
+// The best-score table: when a clear is recorded, what the ranking window shows, and its reset.
+#include "ranking/ranking.h"
+
+#include "fakes.h"
+#include "files/with_scrambled_file.h"
+#include "files/cp932.h"
+#include "files/file_fixture.h"
+
+namespace vaxtorin {
+namespace {
+
+using namespace vaxtorin::testing;
+
+class RankingTest : public StorageTest {
+ protected:
+  std::string settings() const { return Path("Settings.ini"); }
+  // The file's plain text in UTF-8.
+  std::string Plain() const { return Exists(settings()) ? Cp932ToUtf8(Xor(ReadBytes(settings()))) : "(no file)"; }
+};
+
+TEST_F(RankingTest, BestScoreCases) {
+  struct Case {
+    const char* name;
+    const char* before;  // plain file content, or nullptr for no file
+    MoveCount moves;
+    std::int32_t level;
+    std::optional<std::string> answer;
+    bool asks;
+    const char* after;
+  };
+  const std::string ann = "[Vaxtorin]\r\nLevel2=10\r\nName2=Ann\r\n";
+  const Case cases[] = {
+      {"first record", nullptr, 999, 0, "Bo", true, "[Vaxtorin]\r\nName0=Bo\r\nLevel0=999\r\n"},
+      {"1000 or more asks nothing", nullptr, 1000, 0, "Bo", false, "(no file)"},
+      {"a tie asks nothing", ann.c_str(), 10, 2, "Bo", false, ann.c_str()},
+      {"worse asks nothing", ann.c_str(), 11, 2, "Bo", false, ann.c_str()},
+      {"one fewer replaces both", ann.c_str(), 9, 2, "Bo", true, "[Vaxtorin]\r\nLevel2=9\r\nName2=Bo\r\n"},
+      {"cancel stores the best without a name", nullptr, 5, 3, std::nullopt, true,
+       "[Vaxtorin]\r\nLevel3=5\r\nName3=名無しさん\r\n"},
+      {"an empty name is no name", nullptr, 5, 1, "", true, "[Vaxtorin]\r\nName1=名無しさん\r\nLevel1=5\r\n"},
+      {"blanks are stored as typed", nullptr, 5, 1, "   ", true, "[Vaxtorin]\r\nName1=   \r\nLevel1=5\r\n"},
+      {"a board without a level", nullptr, 3, 7, "Cy", true, "[Vaxtorin]\r\nName7=Cy\r\nLevel7=3\r\n"},
+      {"any index a board brings", nullptr, -4, -3, "Di", true, "[Vaxtorin]\r\nName-3=Di\r\nLevel-3=-4\r\n"},
+      {"characters outside cp932", nullptr, 5, 0, "Zoë😀", true, "[Vaxtorin]\r\nName0=Zo??\r\nLevel0=5\r\n"},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove(settings());
+    if (c.before) WriteBytes(settings(), Xor(c.before));
+    FakeNameQuestion question;
+    question.answer = c.answer;
+    question.whileOpen = [&] {
+      EXPECT_EQ(Exists(settings()) ? ReadBytes(settings()) : "(no file)", c.before ? Xor(c.before) : "(no file)")
+          << c.name << ": scrambled and unchanged on disk while asking";
+    };
+    RecordBestScore(settings(), c.moves, c.level, question);
+    EXPECT_EQ(question.prompts.size(), c.asks ? 1U : 0U) << c.name;
+    if (c.asks) {
+      EXPECT_EQ(question.prompts[0], "最高手数です！名前を入力してください") << c.name;
+    }
+    EXPECT_EQ(Plain(), c.after) << c.name;
+  }
+}
+
+// Two copies of the game clear the same level: the one whose name box closes last stores its score
+// only if it is still better than what the file holds by then.
+TEST_F(RankingTest, AScoreIsComparedAgainWithTheFileWhenItIsStored) {
+  struct Case {
+    const char* name;
+    MoveCount other;  // what the other copy stored while this one asked for a name
+    const char* after;
+  };
+  const Case cases[] = {
+      {"the other is better: it stays", 3, "[Vaxtorin]\r\nName0=PlayerB\r\nLevel0=3\r\n"},
+      {"the other is equal: it stays", 5, "[Vaxtorin]\r\nName0=PlayerB\r\nLevel0=5\r\n"},
+      {"the other is worse: this one replaces it", 7, "[Vaxtorin]\r\nName0=PlayerA\r\nLevel0=5\r\n"},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove(settings());
+    FakeNameQuestion question;
+    question.answer = "PlayerA";
+    question.whileOpen = [&] {
+      WithScrambledFile(settings(), [&](IniFile& ini) {
+        ini.WriteString(kSection, "Name0", "PlayerB");
+        ini.WriteInteger(kSection, "Level0", c.other);
+      });
+    };
+    RecordBestScore(settings(), 5, 0, question);
+    EXPECT_EQ(question.prompts.size(), 1U) << c.name;
+    EXPECT_EQ(Plain(), c.after) << c.name;
+  }
+}
+
+TEST_F(RankingTest, TheWindowShowsDefaultsWithoutAFileAndRowOneIsIndexZero) {
+  FakeRankingWindow view;
+  view.whileShown = [&] { EXPECT_FALSE(Exists(settings())); };
+  ShowRanking(settings(), view);
+  EXPECT_EQ(view.shown, 1);
+  for (int row = 1; row <= 7; ++row) {
+    EXPECT_EQ(view.moves[static_cast<std::size_t>(row - 1)], "1000手") << row;
+    EXPECT_EQ(view.names[static_cast<std::size_t>(row - 1)], "名無しさん") << row;
+  }
+  EXPECT_FALSE(Exists(settings()));
+
+  WriteBytes(settings(), Xor("[Vaxtorin]\r\nLevel0=3\r\nName0=First\r\nLevel6=44\r\nName6=Seventh\r\nLevel7=1\r\n"));
+  view.whileShown = [&] { EXPECT_EQ(ReadBytes(settings()).front(), Xor("[").front()) << "scrambled while open"; };
+  ShowRanking(settings(), view);
+  EXPECT_EQ(view.moves[0], "3手");
+  EXPECT_EQ(view.names[0], "First");
+  EXPECT_EQ(view.moves[6], "44手");
+  EXPECT_EQ(view.names[6], "Seventh");
+}
+
+TEST_F(RankingTest, ResetAnsweredNoChangesNothingAndYesWritesAllSixteenKeys) {
+  FakeRankingWindow view;
+  view.answerYes = false;
+  ResetRanking(settings(), view);
+  EXPECT_EQ(view.questions, std::vector<std::string>{"ランキングがクリアされます。\r\nよろしいですか？"});
+  EXPECT_FALSE(Exists(settings()));
+  EXPECT_EQ(view.moves[0], "");
+
+  WriteBytes(settings(), Xor("[Vaxtorin]\r\nLevel0=3\r\nName0=First\r\nAlpha=1\r\n"));
+  view.answerYes = true;
+  ResetRanking(settings(), view);
+  EXPECT_EQ(Plain(),
+            "[Vaxtorin]\r\nLevel0=1000\r\nName0=名無しさん\r\nAlpha=1\r\nName1=名無しさん\r\nName2=名無しさん\r\n"
+            "Name3=名無しさん\r\nName4=名無しさん\r\nName5=名無しさん\r\nName6=名無しさん\r\nName7=名無しさん\r\n"
+            "Level1=1000\r\nLevel2=1000\r\nLevel3=1000\r\nLevel4=1000\r\nLevel5=1000\r\nLevel6=1000\r\nLevel7=1000\r\n");
+  EXPECT_EQ(view.moves[0], "1000手");
+  EXPECT_EQ(view.names[0], "名無しさん");
+  EXPECT_EQ(view.shown, 0);
+
+  std::filesystem::remove(settings());
+  ResetRanking(settings(), view);
+  EXPECT_TRUE(Exists(settings()));
+}
+
+}  // namespace
+}  // namespace vaxtorin
