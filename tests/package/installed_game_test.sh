@@ -23,21 +23,29 @@ fail() { echo "FAIL: $*"; exit 1; }
 passed=0
 pass() { echo "ok: $*"; passed=$((passed + 1)); }
 
-id player >/dev/null 2>&1 || useradd -m player
-home=$(getent passwd player | cut -d: -f6)
+# An account of the test's own, new at each run: a player who has never started the game.
+player=vaxtorin-tester
+if id "$player" >/dev/null 2>&1; then
+  runuser -u "$player" -- sh -c 'kill -9 -1' 2>/dev/null || true
+  userdel -r "$player" 2>/dev/null || true
+fi
+useradd -m "$player"
+home=$(getent passwd "$player" | cut -d: -f6)
 data=$home/.local/share/vaxtorin
-as_player() { runuser -u player -- env HOME="$home" PATH=/usr/local/bin:/usr/bin:/bin:/usr/games DISPLAY=:7 \
+as_player() { runuser -u "$player" -- env HOME="$home" PATH=/usr/local/bin:/usr/bin:/bin:/usr/games DISPLAY=:7 \
   DBUS_SESSION_BUS_ADDRESS=disabled: "$@"; }
 # A settings file in its plain text, or back on disk (the same XOR both ways).
 xor() { perl -0777 -pe '$_ ^= "\xA5" x length'; }
 
 Xvfb :7 -screen 0 1024x768x24 -nolisten tcp -ac >/dev/null 2>&1 &
 server=$!
-# Nothing of the test may stay running: every process of the player, then the server.
+# Nothing of the test may stay running: every process of the player, then the server; then the
+# account goes with its home.
 finish() {
-  runuser -u player -- sh -c 'kill -9 -1' 2>/dev/null || true
+  runuser -u "$player" -- sh -c 'kill -9 -1' 2>/dev/null || true
   kill "$server" 2>/dev/null || true
   wait 2>/dev/null || true
+  userdel -r "$player" 2>/dev/null || true
 }
 trap finish EXIT
 for _ in $(seq 100); do xdpyinfo -display :7 >/dev/null 2>&1 && break; sleep 0.1; done
@@ -67,7 +75,7 @@ close_game() {
 start_game
 class=$(as_player xprop -id "$window" WM_CLASS)
 [[ $class == *'"Vaxtorin"'* && $(grep -x 'StartupWMClass=Vaxtorin' "$entry") ]] || fail "window class $class"
-pass "started from the desktop entry as $(id -un player); the window's class is the entry's StartupWMClass"
+pass "started from the desktop entry as $player; the window's class is the entry's StartupWMClass"
 help=$(sed -n 's/^Exec=xdg-open //p' "$entry")
 [[ $help == /usr/share/vaxtorin/help.html && -f $help ]] || fail "the desktop entry's help: $help"
 pass "the desktop entry's help action opens the installed help page"
@@ -76,7 +84,7 @@ close_game
 pass "closed with no error box"
 
 [[ -f $data/Settings.ini ]] || fail "no settings in $data"
-[[ $(stat -c '%a %U' "$data") == "700 player" ]] || fail "data folder $(stat -c '%a %U' "$data")"
+[[ $(stat -c '%a %U' "$data") == "700 $player" ]] || fail "data folder $(stat -c '%a %U' "$data")"
 [[ ! -e /usr/games/Settings.ini ]] || fail "settings beside the program"
 settings=$(xor <"$data/Settings.ini")
 # (Command substitution drops the file's last LF.)
@@ -85,7 +93,7 @@ pass "the settings landed in $data, a folder of the player's own"
 
 # A value stored there comes back: translucency at level 120, as the window's opacity.
 printf '[Vaxtorin]\r\nAlpha=1\r\nAlphaBlend=120\r\njoshi=0\r\nStatus=1\r\n' | xor >"$data/Settings.ini"
-chown player: "$data/Settings.ini"
+chown "$player": "$data/Settings.ini"
 start_game
 opacity=$(as_player xprop -id "$window" _NET_WM_WINDOW_OPACITY)
 [[ $opacity == *"= $((120 * 0xFFFFFFFF / 255))" ]] || fail "opacity: $opacity"

@@ -283,6 +283,43 @@ class MainWindowTest : public QObject {
     QCOMPARE(running_.moveLabel()->text(), QStringLiteral("0手目"));
   }
 
+  // The menu's items that open a window or a question, during a game.
+  void menuItemsOpenWhatTheyName_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("opens");  // the window's name, or the question's text
+    QTest::newRow("Rank") << "Rank" << "RankWin";
+    QTest::newRow("About1") << "About1" << "About";
+    QTest::newRow("Load") << "Load" << "プレイ中の盤面がクリアされます。\nよろしいですか？";
+  }
+  void menuItemsOpenWhatTheyName() {
+    QFETCH(QString, item);
+    QFETCH(QString, opens);
+    StartGame();
+    QString seen;
+    ModalAnswer answer([&seen](QWidget* modal) {
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      seen = box ? box->text() : modal->objectName();
+      if (box) {
+        box->button(QMessageBox::No)->click();
+      } else {
+        modal->close();
+      }
+    });
+    running_.menuItem(qPrintable(item))->trigger();
+    QVERIFY(answer.seen());
+    QCOMPARE(seen, opens);
+    QVERIFY(running_.newPanel()->isHidden());  // the game goes on
+  }
+
+  void exitClosesTheWindowAndStoresTheOptions() {
+    QVERIFY(!QFile::exists(running_.FilePath("Settings.ini")));
+    ModalAnswer unexpected([](QWidget* modal) { modal->close(); });
+    running_.menuItem("Exit1")->trigger();
+    QVERIFY(!window()->isVisible());
+    QVERIFY(!unexpected.seen());
+    QVERIFY(QFile::exists(running_.FilePath("Settings.ini")));
+  }
+
   void versionDialogOpensModallyFromBothPlaces() {
     auto fromPanel = ModalAnswer([](QWidget* modal) {
       QCOMPARE(modal->objectName(), QStringLiteral("About"));
