@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "fakes.h"
 #include "files/file_fixture.h"
 
@@ -29,6 +31,7 @@ struct KeyCase {
   const char* name;
   KeyPress press;
   bool asks;
+  friend void PrintTo(const KeyCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class AdministratorKeyTest : public AdministratorLoginTest, public ::testing::WithParamInterface<KeyCase> {};

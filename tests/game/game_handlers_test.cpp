@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 
 #include "game/game_fixture.h"
 
@@ -22,6 +23,9 @@ struct CloseCase {
   bool answerYes;
   bool mayClose;
   std::size_t questions;
+  friend void PrintTo(const CloseCase& c, std::ostream* out) {
+    *out << (c.startPanelVisible ? "start panel" : "in a game") << ", " << (c.answerYes ? "Yes" : "No");
+  }
 };
 
 class ClosingTest : public ::testing::TestWithParam<CloseCase>, public GameFixture {};
