@@ -3,8 +3,10 @@
 // Passing quickly over lines that do not matter.
 #include "files/line_search.h"
 
+#include <array>
 #include <atomic>
 #include <cstring>
+#include <utility>
 
 #ifdef __x86_64__
 #include <immintrin.h>
@@ -42,11 +44,14 @@ std::size_t FindLineFeedBeforePlain(std::string_view bytes, const LineStarts& st
 #ifdef __x86_64__
 bool ProcessorHasAvx2() { return __builtin_cpu_supports("avx2"); }
 
-__attribute__((target("avx2"))) std::size_t FindLineFeedBeforeAvx2(std::string_view bytes, const LineStarts& starts) {
-  const std::string_view list = starts.list();
-  if (list.size() > kMaxVectorStarts) return FindLineFeedBeforePlain(bytes, starts);
-  __m256i wanted[kMaxVectorStarts];
-  for (std::size_t k = 0; k < list.size(); ++k) wanted[k] = _mm256_set1_epi8(list[k]);
+namespace {
+
+// The search for a set of N starts, N known to the compiler: the starts stay in registers and the
+// comparisons are unrolled.
+template <std::size_t N>
+__attribute__((target("avx2"))) std::size_t FindWithStarts(std::string_view bytes, const LineStarts& starts) {
+  __m256i wanted[N];
+  for (std::size_t k = 0; k < N; ++k) wanted[k] = _mm256_set1_epi8(starts.list()[k]);
   const char* p = bytes.data();
   const __m256i lineFeed = _mm256_set1_epi8('\n');
   std::size_t i = 0;
@@ -54,13 +59,29 @@ __attribute__((target("avx2"))) std::size_t FindLineFeedBeforeAvx2(std::string_v
   for (; i + 33 <= bytes.size(); i += 32) {
     const __m256i here = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i));
     const __m256i next = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i + 1));
-    __m256i start = _mm256_setzero_si256();
-    for (std::size_t k = 0; k < list.size(); ++k) start = _mm256_or_si256(start, _mm256_cmpeq_epi8(next, wanted[k]));
+    __m256i start = _mm256_cmpeq_epi8(next, wanted[0]);
+    for (std::size_t k = 1; k < N; ++k) start = _mm256_or_si256(start, _mm256_cmpeq_epi8(next, wanted[k]));
     const auto found = static_cast<unsigned>(_mm256_movemask_epi8(_mm256_and_si256(_mm256_cmpeq_epi8(here, lineFeed), start)));
     if (found != 0) return i + static_cast<std::size_t>(__builtin_ctz(found));
   }
   const std::size_t rest = FindLineFeedBeforePlain(bytes.substr(i), starts);
   return rest == std::string_view::npos ? rest : i + rest;
+}
+
+template <std::size_t... N>
+constexpr auto SearchesBySize(std::index_sequence<N...>) {
+  return std::array<std::size_t (*)(std::string_view, const LineStarts&), sizeof...(N)>{&FindWithStarts<N + 1>...};
+}
+
+// The searches for 1 to kMaxVectorStarts starts.
+constexpr auto kSearches = SearchesBySize(std::make_index_sequence<kMaxVectorStarts>());
+
+}  // namespace
+
+std::size_t FindLineFeedBeforeAvx2(std::string_view bytes, const LineStarts& starts) {
+  const std::size_t count = starts.list().size();
+  if (count == 0 || count > kMaxVectorStarts) return FindLineFeedBeforePlain(bytes, starts);
+  return kSearches[count - 1](bytes, starts);
 }
 #endif
 

@@ -28,8 +28,8 @@ TEST(ParseIniInteger, ReadsDecimalAndHexadecimalWithin32Bits) {
 
 // Every way of finding the LF before a line worth a look, on every LF position in every length up to
 // three 32-byte rounds and a tail, with each byte that may follow it, and behind an earlier LF that
-// does not count: each way finds the same as what the rule says, for the header's starts and for a
-// merge's larger set.
+// does not count: each way finds the same as what the rule says, for sets of starts of every size
+// the search treats apart.
 TEST(FindLineFeedBefore, EveryWayFindsTheRulesAnswerAtEveryPositionAndLength) {
   std::vector<std::pair<const char*, std::size_t (*)(std::string_view, const LineStarts&)>> ways = {
       {"plain", FindLineFeedBeforePlain}, {"chosen", FindLineFeedBefore}};
@@ -37,9 +37,11 @@ TEST(FindLineFeedBefore, EveryWayFindsTheRulesAnswerAtEveryPositionAndLength) {
   if (ProcessorHasAvx2()) ways.emplace_back("avx2", FindLineFeedBeforeAvx2);
 #endif
   constexpr std::size_t kNone = std::string_view::npos;
-  const LineStarts merge("[ \t\r\nAaJjSs");
+  // The header's starts, a merge's, and the ends of the vector search's sizes: one start, the most it
+  // takes (16), and one more than it takes.
+  const LineStarts merge("[ \t\r\nAaJjSs"), one("["), most("[ \t\r\nAaJjSsBbCcD"), tooMany("[ \t\r\nAaJjSsBbCcDd");
   int mismatches = 0;
-  for (const LineStarts* starts : {&HeaderStarts(), &merge}) {
+  for (const LineStarts* starts : {&HeaderStarts(), &merge, &one, &most, &tooMany}) {
     const auto check = [&](const std::string& bytes, std::size_t expected, const std::string& what) {
       for (const auto& [name, find] : ways) {
         if (find(bytes, *starts) == expected) continue;
