@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 Vaxtorin Team
 # The version is project(VERSION)'s: the program and the AppStream data take it from the build, and
 # what is written by hand must agree with it: the Debian changelog's latest entry, every manual
-# page's title line, and the package the README names.
+# page's title line, and the package the README names (vaxtorin_<version>_..., which a target such
+# as vaxtorin_startup_probe is not).
 # Run as: cmake -DSOURCE_DIR=<root> -DVERSION=<project version> -P version_agreement.cmake
 cmake_minimum_required(VERSION 3.25)
 
@@ -25,12 +26,12 @@ foreach(page IN LISTS pages)
   endif()
 endforeach()
 
-file(STRINGS "${SOURCE_DIR}/README.md" named ENCODING UTF-8 REGEX "vaxtorin_[^_ ]+_")
+file(STRINGS "${SOURCE_DIR}/README.md" named ENCODING UTF-8 REGEX "vaxtorin_[0-9][^_ ]*_")
 if(NOT named)
   list(APPEND faults "README.md names no package")
 endif()
 foreach(line IN LISTS named)
-  string(REGEX MATCHALL "vaxtorin_[^_ ]+_" packages "${line}")
+  string(REGEX MATCHALL "vaxtorin_[0-9][^_ ]*_" packages "${line}")
   foreach(package IN LISTS packages)
     if(NOT package STREQUAL "vaxtorin_${VERSION}_")
       list(APPEND faults "README.md: ${package} is not version ${VERSION}: ${line}")
