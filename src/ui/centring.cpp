@@ -13,13 +13,19 @@
 namespace vaxtorin {
 namespace {
 
+// The frame is the native window's as the window manager last told it: the widget's own copy of it
+// is brought up to date only by the move or resize that follows, and until then can still say "no
+// frame" while the window is already framed.
 void CentreByFrame(QWidget* window) {
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (!screen) return;
-  const QRect current = window->frameGeometry();
-  QRect wanted = current;
+  const QWindow* native = window->windowHandle();
+  const QMargins frame = native ? native->frameMargins() : QMargins();
+  const QRect client = native ? native->geometry() : window->geometry();
+  QRect wanted = client.marginsAdded(frame);
   wanted.moveCenter(screen->availableGeometry().center());
-  if (wanted.topLeft() != current.topLeft()) window->move(wanted.topLeft());
+  const QPoint clientAt = wanted.topLeft() + QPoint(frame.left(), frame.top());
+  if (clientAt != client.topLeft()) window->setGeometry(QRect(clientAt, client.size()));
 }
 
 // Centres its window at its first exposure, and again whenever the frame it knows changes in the

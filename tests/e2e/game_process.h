@@ -21,14 +21,16 @@
 
 namespace vaxtorin::testing {
 
-inline QString RunTool(const QString& program, const QStringList& arguments) {
+inline QString RunTool(const QString& program, const QStringList& arguments, int ms = 10000) {
   QProcess tool;
   tool.start(program, arguments);
-  tool.waitForFinished(10000);
+  tool.waitForFinished(ms);
   return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
 }
 
-inline QString Xdotool(const QStringList& arguments) { return RunTool(QStringLiteral("xdotool"), arguments); }
+inline QString Xdotool(const QStringList& arguments, int ms = 10000) {
+  return RunTool(QStringLiteral("xdotool"), arguments, ms);
+}
 
 // Where a window's client area stands on the screen (xwininfo's absolute position: xdotool's
 // adds the frame's offset once more).
@@ -244,7 +246,8 @@ inline QString StartGame(const QTemporaryDir& dir, QProcess& game, const QByteAr
   game.setProcessEnvironment(environment);
   game.start(binary, arguments);
   if (!game.waitForStarted()) return {};
-  return Xdotool({"search", "--sync", "--onlyvisible", "--name", "^Vaxtorin$"}).section('\n', 0, 0);
+  // A first start on a busy machine (a cold disk cache, every core taken) can take many seconds.
+  return Xdotool({"search", "--sync", "--onlyvisible", "--name", "^Vaxtorin$"}, 60000).section('\n', 0, 0);
 }
 
 }  // namespace vaxtorin::testing
