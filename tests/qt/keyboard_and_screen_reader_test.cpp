@@ -95,12 +95,6 @@ class KeyboardAndScreenReaderTest : public QObject {
  private:
   RunningProgram running_;
   QWidget* window() { return running_.window(); }
-
-  void StartGame() {
-    QTest::mouseClick(running_.newGameButton(), Qt::LeftButton);
-    running_.Tick();
-    QVERIFY(running_.newPanel()->isHidden());
-  }
   // The cell the board's cursor shows on, or 0.
   int CursorCell() {
     for (int cell = 1; cell <= 25; ++cell) {
@@ -125,7 +119,7 @@ class KeyboardAndScreenReaderTest : public QObject {
   void cleanup() { running_.Stop(); }
 
   void theCursorIsTheFocusAScreenReaderHearsAndEachCellAToggle() {
-    StartGame();
+    QVERIFY(running_.StartNewGame());
     QAccessibleInterface* centre = Accessible(running_.cellPanel(13));
     QCOMPARE(centre->role(), QAccessible::CheckBox);
     QVERIFY(centre->state().checkable);
@@ -153,7 +147,7 @@ class KeyboardAndScreenReaderTest : public QObject {
     QVERIFY(!showing(running_.cellPanel(25)));
     QVERIFY(showing(running_.levelList()));
     QVERIFY(showing(running_.newGameButton()));
-    StartGame();
+    QVERIFY(running_.StartNewGame());
     QVERIFY(showing(running_.cellPanel(1)));
     QVERIFY(showing(running_.cellPanel(25)));
     QVERIFY(!showing(running_.levelList()));
@@ -197,7 +191,7 @@ class KeyboardAndScreenReaderTest : public QObject {
     QApplication::setActiveWindow(window());
 
     // Boss mode's item is a toggle that says whether it is on.
-    StartGame();
+    QVERIFY(running_.StartNewGame());
     QAction* joshi = running_.menuItem("joshi");
     QAccessibleInterface* item = Accessible(joshi);
     QVERIFY(item);
@@ -228,7 +222,7 @@ class KeyboardAndScreenReaderTest : public QObject {
     QMenu* menu = running_.popupMenu();
     QTest::keyClick(window(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));  // on the start panel: nothing
     QVERIFY(!menu->isVisible());
-    StartGame();
+    QVERIFY(running_.StartNewGame());
     for (int press = 0; press < arrows; ++press) QTest::keyClick(window(), Qt::Key_Left);
     QTest::keyClick(window(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QTRY_VERIFY(menu->isVisible());
@@ -244,7 +238,7 @@ class KeyboardAndScreenReaderTest : public QObject {
   }
 
   void aClearLeavesTheFocusOnTheLevelList() {
-    StartGame();
+    QVERIFY(running_.StartNewGame());
     ModalAnswer answers({[](QWidget* modal) { static_cast<QMessageBox*>(modal)->button(QMessageBox::Ok)->click(); },
                          [](QWidget* modal) { Child<QPushButton>(modal, "Cancel")->click(); }});
     for (int cell = 1; cell <= 25; ++cell) {
@@ -336,7 +330,7 @@ class KeyboardAndScreenReaderTest : public QObject {
   }
 
   void everyNewGameStartsWithTheCursorHidden() {
-    StartGame();
+    QVERIFY(running_.StartNewGame());
     QTest::keyClick(window(), Qt::Key_Left);
     QTest::keyClick(window(), Qt::Key_Left);
     QCOMPARE(CursorCell(), 12);
@@ -344,7 +338,7 @@ class KeyboardAndScreenReaderTest : public QObject {
       auto yes = AnswerNextBox(QMessageBox::Yes);
       running_.menuItem("NerGame")->trigger();
     }
-    StartGame();
+    QVERIFY(running_.StartNewGame());
     QCOMPARE(CursorCell(), 0);
     QTest::keyClick(window(), Qt::Key_Space);  // no cursor: nothing to press
     QCOMPARE(running_.state().moveCount, 0);

@@ -29,11 +29,6 @@ class MainWindowTest : public QObject {
   RunningProgram running_;
   QWidget* window() { return running_.window(); }
 
-  void StartGame() {
-    QTest::mouseClick(running_.newGameButton(), Qt::LeftButton);
-    QVERIFY(running_.newPanel()->isHidden());
-  }
-
  private slots:
   void init() { QVERIFY(running_.Start()); }
   void cleanup() { running_.Stop(); }
@@ -119,7 +114,7 @@ class MainWindowTest : public QObject {
     QApplication::sendEvent(running_.newPanel(), &onPanel);
     QVERIFY(!running_.popupMenu()->isVisible());
 
-    StartGame();
+    QVERIFY(running_.StartNewGame());
     QContextMenuEvent onCell(QContextMenuEvent::Mouse, QPoint(5, 5), running_.cellPanel(7)->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(running_.cellPanel(7), &onCell);
     QTRY_VERIFY(running_.popupMenu()->isVisible());
@@ -128,7 +123,8 @@ class MainWindowTest : public QObject {
 
   void aGameStartsPressesAndRepaintsAtTheTick() {
     running_.levelList()->setCurrentIndex(2);
-    StartGame();
+    QTest::mouseClick(running_.newGameButton(), Qt::LeftButton);  // the tick is this test's to give
+    QVERIFY(running_.newPanel()->isHidden());
     QCOMPARE(QApplication::focusWidget(), window());
     QCOMPARE(running_.moveLabel()->text(), QStringLiteral("0手目"));
     QCOMPARE(running_.state().levelIndex, 2);
@@ -221,7 +217,7 @@ class MainWindowTest : public QObject {
 
   void onAJapaneseDesktopQtsOwnButtonsReadInJapanese() {
     InstallQtTranslations(QLocale(QLocale::Japanese, QLocale::Japan));
-    StartGame();
+    QVERIFY(running_.StartNewGame());
     QStringList buttons;
     auto answer = ModalAnswer([&](QWidget* modal) {
       auto* box = qobject_cast<QMessageBox*>(modal);
@@ -245,7 +241,7 @@ class MainWindowTest : public QObject {
   }
 
   void closeQuestionAnsweredNoKeepsTheGame() {
-    StartGame();
+    QVERIFY(running_.StartNewGame());
     QTest::mouseClick(running_.cellPanel(1), Qt::LeftButton);
     const Board board = running_.state().board;
     auto answer = AnswerNextBox(QMessageBox::No);
@@ -267,7 +263,7 @@ class MainWindowTest : public QObject {
 
   void newGameMenuItemBringsBackTheStartPanelOnYes() {
     running_.levelList()->setCurrentIndex(4);
-    StartGame();
+    QVERIFY(running_.StartNewGame());
     QAction* newGame = running_.menuItem("NerGame");
     {
       auto no = AnswerNextBox(QMessageBox::No);
@@ -294,7 +290,7 @@ class MainWindowTest : public QObject {
   void menuItemsOpenWhatTheyName() {
     QFETCH(QString, item);
     QFETCH(QString, opens);
-    StartGame();
+    QVERIFY(running_.StartNewGame());
     QString seen;
     ModalAnswer answer([&seen](QWidget* modal) {
       auto* box = qobject_cast<QMessageBox*>(modal);
@@ -330,7 +326,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(fromPanel.modality(), Qt::ApplicationModal);
     QCOMPARE(fromPanel.title(), QStringLiteral("バージョン情報"));
 
-    StartGame();
+    QVERIFY(running_.StartNewGame());
     auto fromMenu = ModalAnswer([](QWidget* modal) { Child<QPushButton>(modal, "Button1")->click(); });
     running_.menuItem("About1")->trigger();
     QCOMPARE(fromMenu.widget(), fromPanel.widget());

@@ -171,6 +171,12 @@ class RunningProgram {
   const std::vector<std::string>& openedLinks() const { return links_.opened; }
   // Tim1's interval passes.
   void Tick() { repaintTimer_.Fire(); }
+  // "新規ゲーム開始" clicked and the new board painted; false when the start panel stayed.
+  bool StartNewGame() {
+    QTest::mouseClick(newGameButton(), Qt::LeftButton);
+    Tick();
+    return newPanel()->isHidden();
+  }
 
   QWidget* window() const { return TopLevel(QStringLiteral("MainForm")); }
   CellPanel* cellPanel(int cell) const { return Child<CellPanel>(window(), QStringLiteral("Panel%1").arg(cell)); }

@@ -60,6 +60,13 @@ QAccessibleInterface* CellAccessibleFactory(const QString& className, QObject* o
   return nullptr;
 }
 
+// Tells screen readers that a state of the cell changed, when one listens.
+void ReportStateChange(CellPanel* cell, QAccessible::State changed) {
+  if (!QAccessible::isActive()) return;
+  QAccessibleStateChangeEvent event(cell, changed);
+  QAccessible::updateAccessibility(&event);
+}
+
 }  // namespace
 
 CellPanel::CellPanel(int cell, QMenu* popupMenu, QWidget* parent)
@@ -98,21 +105,17 @@ void CellPanel::ReportFocus() {
 void CellPanel::SetCovered(bool covered) {
   if (covered_ == covered) return;
   covered_ = covered;
-  if (!QAccessible::isActive()) return;
   QAccessible::State changed;
   changed.invisible = true;
-  QAccessibleStateChangeEvent event(this, changed);
-  QAccessible::updateAccessibility(&event);
+  ReportStateChange(this, changed);
 }
 
 void CellPanel::SetLit(bool lit) {
   if (lit_ == lit) return;
   lit_ = lit;
-  if (!QAccessible::isActive()) return;
   QAccessible::State changed;
   changed.checked = true;
-  QAccessibleStateChangeEvent event(this, changed);
-  QAccessible::updateAccessibility(&event);
+  ReportStateChange(this, changed);
 }
 
 void CellPanel::paintEvent(QPaintEvent* event) {
