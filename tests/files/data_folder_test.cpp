@@ -197,6 +197,8 @@ TEST_F(DataFolderTest, ADataFolderThatIsNotThePlayersOwnIsNeverUsed) {
     std::string data;             // where the settings are, when they are read and written
   };
   const std::string own = Path("own");
+  const std::string notYours =
+      "フォルダー " + Path("share/vaxtorin") + " はあなた専用ではない（ほかのユーザーのものか、ほかのユーザーも書き込める）ため、書き込みません";
   const Row rows[] = {
       {"a folder everyone may write",
        [&] {
@@ -205,7 +207,7 @@ TEST_F(DataFolderTest, ADataFolderThatIsNotThePlayersOwnIsNeverUsed) {
          ::chmod(Path("share/vaxtorin").c_str(), 0777);
          return true;
        },
-       "フォルダー " + Path("share/vaxtorin") + " はあなた専用ではない（ほかのユーザーのものか、ほかのユーザーも書き込める）ため、書き込みません",
+       notYours,
        ""},
       {"another account's link to its own folder",
        [&] {
@@ -217,7 +219,7 @@ TEST_F(DataFolderTest, ADataFolderThatIsNotThePlayersOwnIsNeverUsed) {
          return ::symlink(Path("theirs").c_str(), Path("share/vaxtorin").c_str()) == 0 &&
                 ::chown(Path("theirs").c_str(), 4242, 4242) == 0 && ::lchown(Path("share/vaxtorin").c_str(), 4242, 4242) == 0;
        },
-       "フォルダー " + Path("share/vaxtorin") + " はあなた専用ではない（ほかのユーザーのものか、ほかのユーザーも書き込める）ため、書き込みません",
+       notYours,
        ""},
       {"the player's own link to a folder of the player's",
        [&] {
