@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The player's write lock in the scratch folder too.
   const auto located = [&folder](const std::string& name) {
     FileLocation location(folder + name);
-    location.lockPlaces = {{folder, false}};
+    location.lockFolder = folder;
     return location;
   };
   try {

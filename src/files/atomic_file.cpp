@@ -11,6 +11,7 @@
 #include <optional>
 #include <string_view>
 
+#include "files/folder_rule.h"
 #include "files/player_lock.h"
 #include "files/storage_error.h"
 
@@ -33,15 +34,6 @@ std::string TemporaryName(FileSystem& fs) {
   return std::string(kTemporaryPrefix) + fs.RandomCharacters() + std::string(kTemporarySuffix);
 }
 
-// Whether a link may be followed out of its folder: not in a sticky folder that everyone may write,
-// unless it is the player's or the folder owner's.
-bool MayFollow(FileSystem& fs, int folder, const struct stat& link) {
-  struct stat info {};
-  if (fs.Fstat(folder, &info) != 0) return false;
-  const bool sharedSticky = (info.st_mode & S_ISVTX) != 0 && (info.st_mode & S_IWOTH) != 0;
-  return !sharedSticky || link.st_uid == ::geteuid() || link.st_uid == info.st_uid;
-}
-
 // The file a name leads to once every link is followed: a name in an open folder. Each link is read
 // through a descriptor of the link itself, so that what was checked is what is followed.
 struct Target {
@@ -62,7 +54,7 @@ Target FollowLinks(FileSystem& fs, int folder, const std::string& name, const st
     if (fs.StatAt(link.get(), "", &info, AT_EMPTY_PATH) != 0) throw StorageError(kCannotOpenFile, path);
     if (!S_ISLNK(info.st_mode)) return target;
     std::string to;
-    if (hop == kMaxLinks || !MayFollow(fs, target.folder, info) || !fs.ReadLinkAt(link.get(), "", to) || to.empty() ||
+    if (hop == kMaxLinks || !MayFollowLink(info, ::geteuid()) || !fs.ReadLinkAt(link.get(), "", to) || to.empty() ||
         to.ends_with('/')) {
       throw StorageError(kCannotWriteFile, path);
     }
@@ -87,7 +79,9 @@ void CheckStillTheSame(FileSystem& fs, const Target& target, const OpenedFile& c
 }
 
 // A temporary file that a killed run of the game left, and nothing else: the game's exact pattern, a
-// regular file of the player's, of mode 0600 and one name, that no live copy holds locked.
+// regular file of the player's with one name, that no live copy holds locked. Its mode is not looked
+// at: a file system without modes reports the same for every file, and a run killed between naming
+// its new version and renaming it leaves that version with its final mode.
 void RemoveLeftovers(FileSystem& fs, int folder) {
   std::vector<std::string> names;
   if (!fs.ListFolder(folder, names)) return;
@@ -96,7 +90,7 @@ void RemoveLeftovers(FileSystem& fs, int folder) {
     FileHandle file(fs, fs.OpenAt(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     struct stat info {};
     if (!file || fs.Fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid() ||
-        (info.st_mode & 07777) != 0600 || info.st_nlink != 1 || fs.Flock(file.get(), LOCK_EX | LOCK_NB) != 0) {
+        info.st_nlink != 1 || fs.Flock(file.get(), LOCK_EX | LOCK_NB) != 0) {
       continue;
     }
     struct stat again {};
@@ -107,19 +101,19 @@ void RemoveLeftovers(FileSystem& fs, int folder) {
 }
 
 // The new version while it is written: a file without a name where the file system has them, else a
-// named one that goes again unless it has taken the file's place. A live writer holds it locked.
+// named one that goes again unless it has taken the file's place. A live writer holds it locked
+// until it has taken that place.
 class NewVersion {
  public:
-  // `keepMode`: the replaced file's mode; nothing for a new file, which takes the kernel's.
-  NewVersion(FileSystem& fs, int folder, std::optional<mode_t> keepMode, const std::string& path)
+  // `finalMode`: the mode it takes at the end; nothing for a new board, which takes the kernel's.
+  NewVersion(FileSystem& fs, int folder, std::optional<mode_t> finalMode, const std::string& path)
       : fs_(fs), folder_(folder), path_(path) {
     try {
-      handle_ = FileHandle(fs, fs.OpenAt(folder, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, keepMode ? 0600 : 0666));
+      handle_ = FileHandle(fs, fs.OpenAt(folder, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, finalMode ? 0600 : 0666));
       if (handle_) {
-        finalMode_ = keepMode ? *keepMode : ModeNow();
+        finalMode_ = finalMode ? *finalMode : ModeNow();
       } else if (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL) {
-        RemoveLeftovers(fs, folder);
-        MakeNamed(keepMode);
+        MakeNamed(finalMode);
       } else {
         Fail();
       }
@@ -135,6 +129,17 @@ class NewVersion {
 
   int fd() const { return handle_.get(); }
 
+  // Gives it the owner and group of the file it replaces: only root can give a file to another
+  // account, and a group is kept where the player may keep it.
+  void KeepOwnerOf(const OpenedFile& replaced) {
+    struct stat info {};
+    if (fs_.Fstat(handle_.get(), &info) != 0) throw StorageError(kCannotWriteFile, path_);
+    if (info.st_uid == replaced.owner && info.st_gid == replaced.group) return;
+    if (fs_.Fchown(handle_.get(), replaced.owner, replaced.group) == 0) return;
+    if (info.st_uid != replaced.owner) throw StorageError(errno == EPERM ? kOtherAccountsFile : kCannotWriteFile, path_);
+    fs_.Fchown(handle_.get(), static_cast<uid_t>(-1), replaced.group);  // a group the player is not in stays theirs
+  }
+
   // Puts the new version on disk and gives it its final mode: a named one stays private to the
   // player until just before it takes the file's place (a copy killed before then leaves a file that
   // the next write removes).
@@ -143,10 +148,14 @@ class NewVersion {
     if (ModeNow() != finalMode_ && !SetMode(fs_, handle_.get(), finalMode_)) throw StorageError(kCannotWriteFile, path_);
   }
 
-  // Puts the new version in the place of `name`, in one step.
+  // Puts the new version in the place of `name`, in one step. A second descriptor keeps it locked
+  // until it is there, while the first is closed to learn of a late write error.
   void TakePlaceOf(const std::string& name) {
     if (name_.empty()) Name();
-    if (!handle_.Close() || fs_.RenameAt(folder_, name_, folder_, name) != 0) throw StorageError(kCannotWriteFile, path_);
+    const FileHandle locked(fs_, fs_.Duplicate(handle_.get()));
+    if (!locked || !handle_.Close() || fs_.RenameAt(folder_, name_, folder_, name) != 0) {
+      throw StorageError(kCannotWriteFile, path_);
+    }
     placed_ = true;
   }
 
@@ -165,14 +174,14 @@ class NewVersion {
 
   // A named file of the game's pattern, private to the player while it is written. A new file learns
   // its final mode from the kernel as it is made, before anything is in it.
-  void MakeNamed(std::optional<mode_t> keepMode) {
+  void MakeNamed(std::optional<mode_t> finalMode) {
     for (int tries = 0; tries < kNameTries; ++tries) {
       std::string name = TemporaryName(fs_);
       handle_ = FileHandle(fs_, fs_.OpenAt(folder_, name, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                                           keepMode ? 0600 : 0666));
+                                           finalMode ? 0600 : 0666));
       if (handle_) {
         name_ = std::move(name);
-        finalMode_ = keepMode ? *keepMode : ModeNow();
+        finalMode_ = finalMode ? *finalMode : ModeNow();
         if (!SetMode(fs_, handle_.get(), 0600)) throw StorageError(kCannotWriteFile, path_);
         return;
       }
@@ -199,7 +208,8 @@ class NewVersion {
 
   void CopyToNamed() {
     FileHandle unnamed = std::move(handle_);
-    RemoveLeftovers(fs_, folder_);
+    struct stat owner {};
+    if (fs_.Fstat(unnamed.get(), &owner) != 0) throw StorageError(kCannotWriteFile, path_);
     MakeNamed(finalMode_);
     char buffer[1 << 16];
     for (off_t at = 0;;) {
@@ -210,7 +220,16 @@ class NewVersion {
       if (!WriteAll(fs_, handle_.get(), buffer, static_cast<std::size_t>(got))) throw StorageError(kCannotWriteFile, path_);
       at += got;
     }
+    KeepOwner(owner);
     Finish();
+  }
+
+  // The copy takes the owner that the unnamed file was given.
+  void KeepOwner(const struct stat& owner) {
+    OpenedFile replaced;
+    replaced.owner = owner.st_uid;
+    replaced.group = owner.st_gid;
+    KeepOwnerOf(replaced);
   }
 
   FileSystem& fs_;
@@ -234,9 +253,9 @@ bool IsTemporaryName(const std::string& name) {
   return true;
 }
 
-void ReplaceFileIn(FileSystem& fs, int folder, const std::string& name, const std::string& path,
-                   const std::vector<LockPlace>& lockPlaces, const Producer& produce) {
-  const PlayerLock lock(fs, lockPlaces, path);
+void ReplaceFileIn(FileSystem& fs, int folder, const std::string& name, const std::string& path, const WriteRules& rules,
+                   const Producer& produce) {
+  const PlayerLock lock(fs, rules.lockFolder, path);
   const Target target = FollowLinks(fs, folder, name, path);
 
   OpenedFile current;
@@ -250,8 +269,16 @@ void ReplaceFileIn(FileSystem& fs, int folder, const std::string& name, const st
   if (current.handle && fs.AccessAt(target.folder, target.name, W_OK, AT_EACCESS) != 0 && Refused(errno)) {
     throw StorageError(kCannotWriteFile, path);
   }
+  RemoveLeftovers(fs, target.folder);
 
-  NewVersion version(fs, target.folder, current.handle ? std::optional(current.mode) : std::nullopt, path);
+  std::optional<mode_t> finalMode;
+  if (rules.gameOwn) {
+    finalMode = 0600;
+  } else if (current.handle) {
+    finalMode = current.mode;
+  }
+  NewVersion version(fs, target.folder, finalMode, path);
+  if (current.handle) version.KeepOwnerOf(current);
   if (!produce(current, version.fd())) return;
   version.Finish();
   CheckStillTheSame(fs, target, current, path);
@@ -260,11 +287,10 @@ void ReplaceFileIn(FileSystem& fs, int folder, const std::string& name, const st
   if (fs.Fsync(target.folder) != 0) throw StorageError(kCannotWriteFile, path);
 }
 
-void ReplaceFile(FileSystem& fs, const std::string& path, const std::vector<LockPlace>& lockPlaces,
-                 const Producer& produce) {
+void ReplaceFile(FileSystem& fs, const std::string& path, const WriteRules& rules, const Producer& produce) {
   FileHandle folder(fs, fs.Open(FolderOf(path), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!folder) throw StorageError(kCannotWriteFile, path);
-  ReplaceFileIn(fs, folder.get(), NameOf(path), path, lockPlaces, produce);
+  ReplaceFileIn(fs, folder.get(), NameOf(path), path, rules, produce);
 }
 
 }  // namespace vaxtorin

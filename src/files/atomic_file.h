@@ -5,7 +5,6 @@
 
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "files/file_location.h"
 #include "files/file_system.h"
@@ -21,29 +20,37 @@ using Producer = std::function<bool(const OpenedFile& current, int out)>;
 // A temporary name of the game's own: ".vaxtorin-", six characters of [A-Za-z0-9], ".new".
 bool IsTemporaryName(const std::string& name);
 
+// How a file is written.
+struct WriteRules {
+  // The folder of the player's write lock (player_lock.h); empty: none.
+  std::string lockFolder;
+  // A file of the game's own: mode 0600 whatever the umask or the mode of the file it replaces.
+  bool gameOwn = false;
+};
+
 // Replaces the file `name` in the open folder `folder` with what `produce` writes; `path` names it
-// to the player in messages. Under the player's write lock (PlayerLock, in `lockPlaces`):
+// to the player in messages. Under the player's write lock:
 // - The kernel resolves the path. A link at the name is followed, and the file it leads to is
-//   replaced in its own folder, unless it stands in a sticky folder that everyone may write and
-//   belongs to neither the player nor that folder's owner (as the kernel's protected_symlinks
-//   rule has it).
-// - A file that the player may not write is refused, as a shell would refuse it.
+//   replaced in its own folder, only when the player or root made it (folder_rule.h).
+// - A file that the player may not write is refused, as a shell would refuse it; so is another
+//   account's file that the player cannot leave as that account's (only root can).
+// - A temporary file that a killed run of the game left in the folder is removed first: the game's
+//   exact pattern, a regular file of the player's with one name, that no live copy is writing.
 // - The new version goes to a file without a name (O_TMPFILE) in the same folder; where the file
 //   system has none, to a named temporary file of the game's own pattern, private to the player
-//   while it is written (a leftover of a killed run, a regular 0600 file of the player's that no live
-//   copy is writing, is removed first). A new file takes its mode from the kernel, with the umask
-//   applied; a replaced file's mode is kept. A file system that keeps no modes is no error.
+//   while it is written. A board takes its mode from the kernel, with the umask applied, or from the
+//   file it replaces; a file of the game's own is 0600. It keeps the replaced file's owner and group.
+//   A file system that keeps no modes is no error.
 // - It is synced, and takes the file's place only if the file at the name is still the one that
 //   was checked (same device and inode, or still none); then the folder is synced.
 // Raises StorageError naming `path`: "%s に書き込めません" for a refused or failed write,
-// "ファイル %s を作成できません" when the new version cannot be made, "ファイル %s は開けません"
-// when the current one cannot be read, kAnotherCopyIsWriting and kChangedWhileWriting. The file then
-// stays as it was.
-void ReplaceFileIn(FileSystem& fs, int folder, const std::string& name, const std::string& path,
-                   const std::vector<LockPlace>& lockPlaces, const Producer& produce);
+// kOtherAccountsFile, "ファイル %s を作成できません" when the new version cannot be made,
+// "ファイル %s は開けません" when the current one cannot be read, kAnotherCopyIsWriting and
+// kChangedWhileWriting. The file then stays as it was.
+void ReplaceFileIn(FileSystem& fs, int folder, const std::string& name, const std::string& path, const WriteRules& rules,
+                   const Producer& produce);
 
 // The same for the file at `path`, its folder opened by the kernel.
-void ReplaceFile(FileSystem& fs, const std::string& path, const std::vector<LockPlace>& lockPlaces,
-                 const Producer& produce);
+void ReplaceFile(FileSystem& fs, const std::string& path, const WriteRules& rules, const Producer& produce);
 
 }  // namespace vaxtorin

@@ -5,41 +5,78 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <system_error>
+#include <vector>
+
+#include "files/folder_rule.h"
 
 namespace vaxtorin {
 namespace {
 
 constexpr const char* kSettingsName = "Settings.ini";
 
-// The player's home: $HOME when it is an absolute path, else the password database's record.
-std::string HomeFolder(const EnvironmentReader& environment) {
-  if (std::string home = environment("HOME"); home.starts_with('/')) return home;
-  if (const passwd* entry = ::getpwuid(::geteuid()); entry && entry->pw_dir && entry->pw_dir[0] == '/') {
-    return entry->pw_dir;
-  }
-  return "/nonexistent";  // a write there fails with its message: never the current folder
-}
-
 std::string WithSlash(std::string dir) {
   if (!dir.ends_with('/')) dir += '/';
   return dir;
 }
 
-// The XDG data folder of the game.
-std::string XdgDataFolder(const EnvironmentReader& environment) {
-  std::string base = environment("XDG_DATA_HOME");
-  if (!base.starts_with('/')) base = HomeFolder(environment) + "/.local/share";
-  return WithSlash(base) + "vaxtorin/";
+std::string WithoutSlash(std::string dir) {
+  while (dir.size() > 1 && dir.ends_with('/')) dir.pop_back();
+  return dir;
 }
 
-// Whether the process may make and replace files in `dir`, by its effective rights.
-bool Writable(const std::string& dir) { return ::faccessat(AT_FDCWD, dir.c_str(), W_OK | X_OK, AT_EACCESS) == 0; }
+// Whether the account may keep its data folder at `dir`: the nearest folder that exists on the way
+// to it (itself included) is the account's own, so that nothing is made in another account's tree.
+bool InAccountsTree(const std::string& dir, uid_t account) {
+  for (std::string at = WithoutSlash(dir);; at = WithoutSlash(FolderOf(at))) {
+    struct stat info {};
+    if (::stat(at.c_str(), &info) == 0) return info.st_uid == account;
+    if (errno != ENOENT || at == "/") return false;
+  }
+}
+
+// The game's folder in the account's XDG data folder: the first of $XDG_DATA_HOME, $HOME/.local/share
+// and the password database's home that lies in the account's own tree. Where none does, the first
+// of them, where the first write then says whose folder stands in the way.
+std::string XdgDataFolder(const EnvironmentReader& environment, const Account& account) {
+  std::vector<std::string> bases;
+  if (std::string data = environment("XDG_DATA_HOME"); data.starts_with('/')) bases.push_back(WithSlash(data));
+  if (std::string home = environment("HOME"); home.starts_with('/')) bases.push_back(WithSlash(home) + ".local/share/");
+  if (account.home.starts_with('/')) bases.push_back(WithSlash(account.home) + ".local/share/");
+  if (bases.empty()) return "/nonexistent/.local/share/vaxtorin/";  // a write there fails with its message
+  for (const std::string& base : bases) {
+    if (InAccountsTree(base + "vaxtorin", account.uid)) return base + "vaxtorin/";
+  }
+  return bases.front() + "vaxtorin/";
+}
+
+// Whether the program's folder holds the account's files: it passes the folder rule and the
+// account can write it (a folder of one's own made read-only, or on a read-only mount, does not).
+bool HoldsFilesBesideTheProgram(const std::string& dir, uid_t account) {
+  struct stat info {};
+  return ::stat(dir.c_str(), &info) == 0 && HoldsTheGamesFiles(info, account) &&
+         ::faccessat(AT_FDCWD, dir.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+}
+
+// The settings beside the program, read while the data folder has none: only from a folder that no
+// one but its owner can write, so that no other account can have put them there.
+std::string SettingsBesideTheProgram(const std::optional<std::string>& programDir) {
+  struct stat info {};
+  if (!programDir || ::stat(programDir->c_str(), &info) != 0 || !MayReadSettingsIn(info)) return {};
+  return *programDir + kSettingsName;
+}
 
 }  // namespace
+
+Account ProcessAccount() {
+  const uid_t uid = ::geteuid();
+  const passwd* entry = ::getpwuid(uid);
+  return {uid, entry && entry->pw_dir ? entry->pw_dir : ""};
+}
 
 std::optional<std::string> ProgramDir() {
   std::error_code error;
@@ -48,26 +85,15 @@ std::optional<std::string> ProgramDir() {
   return WithSlash(executable.parent_path().string());
 }
 
-DataFolder FindDataFolder(const std::optional<std::string>& programDir, const EnvironmentReader& environment) {
-  std::vector<LockPlace> lockPlaces = DefaultLockPlaces(environment);
-  if (programDir && Writable(*programDir)) {
-    // The program's folder holds the lock when it is the player's own (the places are tried in turn).
-    lockPlaces.insert(lockPlaces.end() - 1, LockPlace{*programDir, false});
-    FileLocation settings(*programDir + kSettingsName);
-    settings.lockPlaces = std::move(lockPlaces);
-    return {*programDir, std::move(settings)};
-  }
-  const std::string dir = XdgDataFolder(environment);
-  FileLocation settings(dir + kSettingsName, programDir ? *programDir + kSettingsName : std::string(), true);
-  settings.lockPlaces = std::move(lockPlaces);
+DataFolder FindDataFolder(const std::optional<std::string>& programDir, const EnvironmentReader& environment,
+                          const Account& account) {
+  const std::string dir = programDir && HoldsFilesBesideTheProgram(*programDir, account.uid)
+                              ? *programDir
+                              : XdgDataFolder(environment, account);
+  const std::string fallback = dir == programDir ? std::string() : SettingsBesideTheProgram(programDir);
+  FileLocation settings(dir + kSettingsName, fallback);
+  settings.lockFolder = dir;
   return {dir, std::move(settings)};
-}
-
-std::vector<LockPlace> DefaultLockPlaces(const EnvironmentReader& environment) {
-  std::vector<LockPlace> places;
-  if (const std::string runtime = environment("XDG_RUNTIME_DIR"); runtime.starts_with('/')) places.push_back({runtime, false});
-  places.push_back({XdgDataFolder(environment), true});
-  return places;
 }
 
 }  // namespace vaxtorin

@@ -9,8 +9,7 @@
 #include <cerrno>
 
 #include "files/atomic_file.h"
-#include "files/data_folder.h"
-#include "files/player_lock.h"
+#include "files/folder_rule.h"
 #include "files/storage_error.h"
 
 namespace vaxtorin {
@@ -29,31 +28,9 @@ class FileSource final : public ByteSource {
   ScrambledReader reader_;
 };
 
-enum class FolderState { Own, Unreachable, NotOwn };
-
 std::string WithoutSlash(std::string dir) {
   if (dir.size() > 1 && dir.ends_with('/')) dir.pop_back();
   return dir;
-}
-
-// The folder of a private location, opened, when it is the player's own: a folder (or a link of the
-// player's to one) that the player owns and no one else can write.
-FileHandle OpenOwnFolder(FileSystem& fs, const std::string& dir, FolderState& state) {
-  const std::string folder = WithoutSlash(dir);
-  state = FolderState::Unreachable;
-  FileHandle parent(fs, fs.Open(FolderOf(folder), O_PATH | O_DIRECTORY | O_CLOEXEC));
-  struct stat link {};
-  if (!parent || fs.StatAt(parent.get(), NameOf(folder), &link, AT_SYMLINK_NOFOLLOW) != 0) return {};
-  state = FolderState::NotOwn;
-  if (S_ISLNK(link.st_mode) && link.st_uid != ::geteuid()) return {};
-  FileHandle own(fs, fs.OpenAt(parent.get(), NameOf(folder), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (!own) {
-    if (errno != ENOTDIR) state = FolderState::Unreachable;
-    return {};
-  }
-  if (!IsPlayersOwnFolder(fs, own.get())) return {};
-  state = FolderState::Own;
-  return own;
 }
 
 }  // namespace
@@ -69,9 +46,9 @@ OpenedFile DiskText::OpenFallback() {
 
 OpenedFile DiskText::Open() {
   OpenedFile file;
-  if (location_.privateFolder) {
+  if (location_.gameOwn) {
     FolderState state;
-    if (const FileHandle folder = OpenOwnFolder(fs_, FolderOf(location_.path), state)) {
+    if (const FileHandle folder = OpenFolderOfTheGamesFiles(fs_, FolderOf(location_.path), state)) {
       file = OpenForReadingAt(fs_, folder.get(), NameOf(location_.path), location_.path);
     }
   } else {
@@ -89,20 +66,21 @@ std::unique_ptr<ByteSource> DiskText::Read() {
 void DiskText::Replace(const Producer& produce) {
   const std::string& path = location_.path;
   FileHandle folder;
-  if (location_.privateFolder) {
+  if (location_.gameOwn) {
     const std::string dir = FolderOf(path);
-    MakeFolders(fs_, dir);
+    if (const std::string inTheWay = MakeFoldersOfTheGamesFiles(fs_, dir); !inTheWay.empty()) {
+      throw StorageError(kNotYourFolder, inTheWay);
+    }
     FolderState state;
-    folder = OpenOwnFolder(fs_, dir, state);
+    folder = OpenFolderOfTheGamesFiles(fs_, dir, state);
     if (!folder) throw StorageError(state == FolderState::NotOwn ? kNotYourFolder : kCannotWriteFile,
                                     state == FolderState::NotOwn ? WithoutSlash(dir) : path);
   } else {
     folder = FileHandle(fs_, fs_.Open(FolderOf(path), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!folder) throw StorageError(kCannotWriteFile, path);
   }
-  const std::vector<LockPlace> lockPlaces =
-      location_.lockPlaces.empty() ? DefaultLockPlaces(ProcessEnvironment) : location_.lockPlaces;
-  ReplaceFileIn(fs_, folder.get(), NameOf(path), path, lockPlaces, [&](const OpenedFile& atPath, int out) {
+  const WriteRules rules{.lockFolder = location_.lockFolder, .gameOwn = location_.gameOwn};
+  ReplaceFileIn(fs_, folder.get(), NameOf(path), path, rules, [&](const OpenedFile& atPath, int out) {
     const OpenedFile fallback = atPath.kind == OpenedFile::Kind::None ? OpenFallback() : OpenedFile{};
     const OpenedFile& current = fallback.handle ? fallback : atPath;
     std::optional<ScrambledReader> reader;

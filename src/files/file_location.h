@@ -1,41 +1,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Vaxtorin Team
-// Where a file of the program is read and written, and where the player's write lock lives.
+// Where a file of the program is read and written, whose it is, and where the player's write lock
+// lives.
 #pragma once
 
 #include <string>
 #include <utility>
-#include <vector>
 
 namespace vaxtorin {
 
-// A folder that may hold the player's write lock; `make` makes it (and any missing folder above it,
-// private to the player) when it is not there.
-struct LockPlace {
-  std::string folder;
-  bool make = false;
-  friend bool operator==(const LockPlace&, const LockPlace&) = default;
-};
-
 struct FileLocation {
-  // A file read and written at one path: a board, or the settings in a folder the player can write.
+  // A file of the player's (a board): read and written at one path, in any folder, its mode from the
+  // umask as an editor's file has it.
   FileLocation(std::string filePath) : path(std::move(filePath)) {}  // NOLINT(google-explicit-constructor)
-  FileLocation(std::string filePath, std::string fallbackPath, bool ownFolder)
-      : path(std::move(filePath)), fallback(std::move(fallbackPath)), privateFolder(ownFolder) {}
+  // A file of the game's own (the settings): see `gameOwn`.
+  FileLocation(std::string filePath, std::string fallbackPath)
+      : path(std::move(filePath)), fallback(std::move(fallbackPath)), gameOwn(true) {}
 
   std::string path;
-  // Read in the file's place while nothing stands at `path`, or while `path` is in a folder that is
-  // not the player's own; the first write starts from it. A fallback that cannot be opened counts as
-  // absent.
+  // Read in the file's place while nothing stands at `path`, or while `path` is in a folder that does
+  // not pass the folder rule; the first write starts from it. A fallback that cannot be opened counts
+  // as absent.
   std::string fallback;
-  // The folder of `path` must be the player's own: a folder (or a link of the player's to one) that
-  // the player owns and no one else can write. The first write makes it, and any missing folder
-  // above it, private to the player. A folder that is not the player's own is never written, and
-  // reads find no file in it.
-  bool privateFolder = false;
-  // Where the player's write lock may live, in order; empty: the places the environment gives
-  // (DefaultLockPlaces in data_folder.h).
-  std::vector<LockPlace> lockPlaces;
+  // A file of the game's own: its folder must pass the folder rule (folder_rule.h), and the first
+  // write makes it, and any missing folder above it, private to the account; reads find no file in a
+  // folder that does not pass. The file is written with mode 0600 whatever the umask.
+  bool gameOwn = false;
+  // The folder of the player's write lock (PlayerLock), which must pass the folder rule and is made
+  // when missing; empty: the file is written without it.
+  std::string lockFolder;
 
   friend bool operator==(const FileLocation&, const FileLocation&) = default;
 };

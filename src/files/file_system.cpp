@@ -66,6 +66,8 @@ class PosixFileSystem final : public FileSystem {
   ssize_t Write(int fd, const void* data, std::size_t size) override { return ::write(fd, data, size); }
   int Fstat(int fd, struct stat* info) override { return ::fstat(fd, info); }
   int Fchmod(int fd, mode_t mode) override { return ::fchmod(fd, mode); }
+  int Fchown(int fd, uid_t owner, gid_t group) override { return ::fchown(fd, owner, group); }
+  int Duplicate(int fd) override { return ::fcntl(fd, F_DUPFD_CLOEXEC, 0); }
   int Fsync(int fd) override { return ::fsync(fd); }
   int Flock(int fd, int operation) override { return ::flock(fd, operation); }
   int Close(int fd) override { return ::close(fd); }

@@ -43,6 +43,9 @@ class FileSystem {
   virtual ssize_t Write(int fd, const void* data, std::size_t size) = 0;
   virtual int Fstat(int fd, struct stat* info) = 0;
   virtual int Fchmod(int fd, mode_t mode) = 0;
+  virtual int Fchown(int fd, uid_t owner, gid_t group) = 0;
+  // fcntl(2)'s F_DUPFD_CLOEXEC: another descriptor of the same open file (and of its flock).
+  virtual int Duplicate(int fd) = 0;
   virtual int Fsync(int fd) = 0;
   virtual int Flock(int fd, int operation) = 0;
   virtual int Close(int fd) = 0;

@@ -9,6 +9,7 @@
 
 #include <cerrno>
 
+#include "files/folder_rule.h"
 #include "files/storage_error.h"
 
 namespace vaxtorin {
@@ -25,31 +26,22 @@ FileHandle OpenLockFile(FileSystem& fs, int folder) {
   return file;
 }
 
-// The lock file in the first place that is the player's own.
-FileHandle FindLockFile(FileSystem& fs, const std::vector<LockPlace>& places) {
-  for (const LockPlace& place : places) {
-    if (place.folder.empty()) continue;
-    FileHandle folder(fs, fs.Open(place.folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!folder && errno == ENOENT && place.make) {
-      MakeFolders(fs, place.folder);
-      folder = FileHandle(fs, fs.Open(place.folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    }
-    if (!folder || !IsPlayersOwnFolder(fs, folder.get())) continue;
-    if (FileHandle file = OpenLockFile(fs, folder.get())) return file;
+FileHandle FindLockFile(FileSystem& fs, const std::string& dir) {
+  if (dir.empty()) return {};
+  FolderState state;
+  FileHandle folder = OpenFolderOfTheGamesFiles(fs, dir, state);
+  if (!folder && state == FolderState::Unreachable) {
+    MakeFoldersOfTheGamesFiles(fs, dir);
+    folder = OpenFolderOfTheGamesFiles(fs, dir, state);
   }
-  return {};
+  if (!folder) return {};
+  return OpenLockFile(fs, folder.get());
 }
 
 }  // namespace
 
-bool IsPlayersOwnFolder(FileSystem& fs, int folder) {
-  struct stat info {};
-  return fs.Fstat(folder, &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() &&
-         (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
-}
-
-PlayerLock::PlayerLock(FileSystem& fs, const std::vector<LockPlace>& places, const std::string& path)
-    : file_(FindLockFile(fs, places)) {
+PlayerLock::PlayerLock(FileSystem& fs, const std::string& folder, const std::string& path)
+    : file_(FindLockFile(fs, folder)) {
   if (!file_) return;
   for (int waited = 0;; waited += kLockRetryMs) {
     if (fs.Flock(file_.get(), LOCK_EX | LOCK_NB) == 0) return;
@@ -57,13 +49,6 @@ PlayerLock::PlayerLock(FileSystem& fs, const std::vector<LockPlace>& places, con
     if (waited >= kLockWaitMs) throw StorageError(kAnotherCopyIsWriting, path);
     fs.Pause(kLockRetryMs);
   }
-}
-
-void MakeFolders(FileSystem& fs, const std::string& folder) {
-  for (auto slash = folder.find('/', 1); slash != std::string::npos; slash = folder.find('/', slash + 1)) {
-    fs.MakeFolder(folder.substr(0, slash), 0700);
-  }
-  if (!folder.ends_with('/')) fs.MakeFolder(folder, 0700);
 }
 
 }  // namespace vaxtorin

@@ -29,6 +29,8 @@ OpenedFile Opened(FileSystem& fs, FileHandle handle, const std::string& path) {
           .handle = std::move(handle),
           .size = static_cast<std::uint64_t>(std::max<off_t>(info.st_size, 0)),
           .mode = info.st_mode & 07777,
+          .owner = info.st_uid,
+          .group = info.st_gid,
           .device = info.st_dev,
           .inode = info.st_ino};
 }

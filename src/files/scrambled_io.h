@@ -24,6 +24,8 @@ struct OpenedFile {
   std::optional<FileHandle> handle;  // with Regular
   std::uint64_t size = 0;            // as fstat saw it when the file was opened
   mode_t mode = 0;                   // its permission bits
+  uid_t owner = 0;                   // whose it is
+  gid_t group = 0;
   dev_t device = 0;                  // which file it is
   ino_t inode = 0;
 };

@@ -18,6 +18,8 @@ inline constexpr const char* kChangedWhileWriting = "%s が書き込みの途中
 // A data folder that is not the player's own.
 inline constexpr const char* kNotYourFolder =
     "フォルダー %s はあなた専用ではない（ほかのユーザーのものか、ほかのユーザーも書き込める）ため、書き込みません";
+// Another account's file, which a new version of the player's would take from that account.
+inline constexpr const char* kOtherAccountsFile = "%s はほかのユーザーのファイルのため、書き込みません";
 
 class StorageError : public std::runtime_error {
  public:

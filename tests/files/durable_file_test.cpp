@@ -170,20 +170,12 @@ TEST_F(DurableFileTest, AWriterKilledAtAnyMomentLeavesAWholeVersion) {
       const auto at = plain.rfind("Gen=");
       ASSERT_NE(at, std::string::npos) << where;
       EXPECT_EQ(plain, Generation(junk, std::atol(plain.c_str() + at + 4))) << where;
-      // The next run of its kind reads it and writes over it. A version killed while it was written
-      // is gone then; one killed in the instant between taking its final mode and its place may stay,
-      // whole and of the game's pattern, and is no one's to remove.
+      // The next run of its kind reads it and writes over it, and removes whatever the killed one
+      // left: a version killed while it was written, or in the instant between its name and its place.
       FaultyFileSystem fs(0, FaultyFileSystem::Fault::Error, 0, kind);
       WithScrambledFile(file(), [](IniFile& ini) { ini.WriteInteger(kSection, "Gen", 0); }, {}, fs);
       EXPECT_EQ(ReadPlain(path()), Generation(junk, 0)) << where;
-      for (const std::string& name : FolderNames(dir_)) {
-        if (name == "s.ini") continue;
-        EXPECT_TRUE(IsTemporaryName(name)) << where << ": " << name;
-        const std::string left = ReadPlain(Path(name));
-        EXPECT_EQ(left, Generation(junk, std::atol(left.c_str() + left.rfind("Gen=") + 4))) << where << ": " << name;
-        EXPECT_NE(std::filesystem::status(Path(name)).permissions(), kOwnerOnly) << where << ": " << name;
-        std::filesystem::remove(Path(name));
-      }
+      EXPECT_EQ(FolderNames(dir_), std::vector<std::string>{"s.ini"}) << where;
     }
   }
 }
@@ -288,44 +280,102 @@ TEST_F(DurableFileTest, ALinkIsFollowedAndItsTargetReplacedInItsOwnFolder) {
   EXPECT_EQ(FolderNames(Path("program")), std::vector<std::string>{"Settings.ini"});
 }
 
-// A link that another account planted in a shared folder such as /tmp, as the kernel's
-// protected_symlinks rule would see it: refused only where that rule refuses it.
-TEST_F(DurableFileTest, ALinkOfAnotherAccountInASharedStickyFolderIsRefused) {
-  if (::geteuid() != 0) GTEST_SKIP() << "a link of another account needs root to make";
+// Links that the player, root or another account made, in folders that others may write: followed
+// only when the player or root made them, whatever the folder, so that no other account can send a
+// save elsewhere.
+TEST_F(DurableFileTest, ALinkIsFollowedOnlyWhenThePlayerOrRootMadeIt) {
+  if (::geteuid() != 0) GTEST_SKIP() << "the accounts of this test need root to make";
   constexpr uid_t kOther = 4242;
-  std::filesystem::create_directory(Path("shared"));
-  std::filesystem::create_directory(Path("other"));
-  ::chmod(Path("shared").c_str(), 01777);
-  WritePlain(Path("victim.vxt"), "[Vaxtorin]\r\nte=5\r\n");
-  struct Row {
+  constexpr uid_t kPlayer = 4243;
+  constexpr gid_t kGames = 4260;
+  struct Folder {
     const char* name;
+    uid_t owner;
+    gid_t group;
+    mode_t mode;
+  };
+  const Folder folders[] = {
+      {"root's 1777", 0, 0, 01777},
+      {"another account's 1777", kOther, kOther, 01777},
+      {"a group's 2775", 0, kGames, 02775},
+  };
+  for (const Folder& folder : folders) {
+    const std::string at = Path(folder.name);
+    std::filesystem::create_directory(at);
+    ASSERT_EQ(::chown(at.c_str(), folder.owner, folder.group), 0);
+    ASSERT_EQ(::chmod(at.c_str(), folder.mode), 0);
+  }
+  ::chmod(dir_.c_str(), 0755);
+  ::chmod(locks_.c_str(), 0777);
+  // The player's own file, in a folder of the player's, where a followed link leads.
+  std::filesystem::create_directory(Path("player"));
+  ASSERT_EQ(::chown(Path("player").c_str(), kPlayer, kPlayer), 0);
+  const std::string victim = Path("player/victim.vxt");
+  struct Row {
     const char* folder;
     uid_t linkOwner;
+    const char* who;
     bool followed;
   };
   const Row rows[] = {
-      {"another account's, in a sticky shared folder", "shared", kOther, false},
-      {"the player's, in a sticky shared folder", "shared", ::geteuid(), true},
-      {"another account's, in a folder of that account", "other", kOther, true},
+      {"root's 1777", kOther, "another account", false},
+      {"another account's 1777", kOther, "another account", false},
+      {"a group's 2775", kOther, "another account", false},
+      {"root's 1777", kPlayer, "the player", true},
+      {"a group's 2775", kPlayer, "the player", true},
+      {"another account's 1777", 0, "root", true},
   };
   for (const Row& row : rows) {
+    const std::string where = std::string(row.who) + "'s link in " + row.folder;
     const std::string link = Path(std::string(row.folder) + "/board.vxt");
     std::filesystem::remove(link);
-    ASSERT_EQ(::symlink(Path("victim.vxt").c_str(), link.c_str()), 0);
+    WritePlain(victim, "[Vaxtorin]\r\nte=5\r\n");
+    ASSERT_EQ(::chown(victim.c_str(), kPlayer, kPlayer), 0);
+    ASSERT_EQ(::symlink(victim.c_str(), link.c_str()), 0);
     ASSERT_EQ(::lchown(link.c_str(), row.linkOwner, row.linkOwner), 0);
-    if (std::string(row.folder) == "other") ::chown(Path("other").c_str(), kOther, kOther);
-    GameState game;
-    game.moveCount = 9;
-    std::string raised;
-    try {
-      WithScrambledFile(Located(link), [&](IniFile& ini) { WriteBoardFile(ini, game); });
-    } catch (const StorageError& error) {
-      raised = error.what();
-    }
-    EXPECT_EQ(raised, row.followed ? "" : link + " に書き込めません") << row.name;
-    EXPECT_EQ(ReadPlain(Path("victim.vxt")).find("te=9") != std::string::npos, row.followed) << row.name;
-    EXPECT_TRUE(std::filesystem::is_symlink(link)) << row.name;
-    WritePlain(Path("victim.vxt"), "[Vaxtorin]\r\nte=5\r\n");
+    EXPECT_EQ(ErrorAsAccount(kPlayer, {kGames}, [&] {
+                GameState game;
+                game.moveCount = 9;
+                WithScrambledFile(Located(link), [&](IniFile& ini) { WriteBoardFile(ini, game); });
+              }),
+              row.followed ? "" : link + " に書き込めません")
+        << where;
+    EXPECT_EQ(ReadPlain(victim).find("te=9") != std::string::npos, row.followed) << where;
+    EXPECT_TRUE(std::filesystem::is_symlink(link)) << where;
+  }
+}
+
+// Nothing the game writes changes owner: root keeps a player's file the player's, and a player does
+// not take over another account's file, even where the folder would let the player replace it.
+TEST_F(DurableFileTest, AReplacedFileKeepsItsOwner) {
+  if (::geteuid() != 0) GTEST_SKIP() << "files of other accounts need root to make";
+  constexpr uid_t kPlayer = 4243;
+  constexpr uid_t kOther = 4242;
+  ::chmod(dir_.c_str(), 01777);
+  ::chmod(locks_.c_str(), 0777);
+  const std::string board = Path("board.vxt");
+  for (const auto& [kindName, kind] : kKinds) {
+    WritePlain(board, "[Vaxtorin]\r\nte=1\r\n");
+    ASSERT_EQ(::chown(board.c_str(), kPlayer, kPlayer), 0);
+    ASSERT_EQ(::chmod(board.c_str(), 0666), 0);
+    FaultyFileSystem fs(0, FaultyFileSystem::Fault::Error, 0, kind);
+    WithScrambledFile(Located(board), [](IniFile& ini) { ini.WriteInteger(kSection, "te", 2); }, {}, fs);
+    struct stat info {};
+    ASSERT_EQ(::stat(board.c_str(), &info), 0);
+    EXPECT_EQ(ReadPlain(board), "[Vaxtorin]\r\nte=2\r\n") << kindName;
+    EXPECT_EQ(info.st_uid, kPlayer) << kindName << ": root took the player's file";
+    EXPECT_EQ(info.st_gid, kPlayer) << kindName;
+    EXPECT_EQ(info.st_mode & 07777, 0666u) << kindName;
+
+    // Another account's board that everyone may write, in a folder that everyone may write.
+    EXPECT_EQ(ErrorAsAccount(kOther, {}, [&] {
+                FaultyFileSystem theirs(0, FaultyFileSystem::Fault::Error, 0, kind);
+                WithScrambledFile(Located(board), [](IniFile& ini) { ini.WriteInteger(kSection, "te", 3); }, {}, theirs);
+              }),
+              board + " はほかのユーザーのファイルのため、書き込みません")
+        << kindName;
+    EXPECT_EQ(ReadPlain(board), "[Vaxtorin]\r\nte=2\r\n") << kindName;
+    EXPECT_EQ(FolderNames(dir_), std::vector<std::string>{"board.vxt"}) << kindName;
   }
 }
 
@@ -339,7 +389,7 @@ TEST_F(DurableFileTest, AFileReplacedWhileTheNewVersionIsWrittenIsLeftAndNothing
     if (row.before) WritePlain(path(), "[Vaxtorin]\r\nte=1\r\n");
     std::string raised;
     try {
-      ReplaceFile(SystemFileSystem(), path(), {{locks_, false}}, [&](const OpenedFile&, int out) {
+      ReplaceFile(SystemFileSystem(), path(), {.lockFolder = locks_}, [&](const OpenedFile&, int out) {
         // Another program puts its own file in the place meanwhile.
         WritePlain(Path("theirs"), "[Vaxtorin]\r\nte=7\r\n");
         std::filesystem::rename(Path("theirs"), path());
@@ -373,23 +423,40 @@ TEST_F(DurableFileTest, AFolderOrAFifoAtThePathIsNoFileAndIsNeverReplaced) {
   EXPECT_EQ(FolderNames(dir_), (std::vector<std::string>{"folder.vxt", "pipe.vxt"}));
 }
 
-TEST_F(DurableFileTest, OnlyTheGamesOwnLeftoversAreRemovedAndOnlyWhereItNamesItsNewVersions) {
+TEST_F(DurableFileTest, OnlyTheGamesOwnLeftoversAreRemovedOnEveryFileSystem) {
   WriteBytes(Path("victim"), "someone else's");
   struct Plant {
     const char* name;
     std::function<void(const std::string&)> make;
-    bool removed;  // by a write that uses named temporary files
+    bool removed;
   };
+  const bool root = ::geteuid() == 0;
   const Plant plants[] = {
       {".vaxtorin-a1B2c3.new", [](const std::string& at) { WriteBytes(at, "left by a killed run"); ::chmod(at.c_str(), 0600); },
        true},
-      {".vaxtorin-b1B2c3.new", [](const std::string& at) { WriteBytes(at, "the pattern, but 0644"); ::chmod(at.c_str(), 0644); },
-       false},
+      {".vaxtorin-b1B2c3.new",
+       [](const std::string& at) { WriteBytes(at, "killed between its name and its place"); ::chmod(at.c_str(), 0644); }, true},
       {".vaxtorin-backup", [](const std::string& at) { WriteBytes(at, "the player's"); ::chmod(at.c_str(), 0600); }, false},
       {".vaxtorin-ab.vxt", [](const std::string& at) { WriteBytes(at, "a saved board"); ::chmod(at.c_str(), 0600); }, false},
       {".vaxtorin-c1B2c3.new", [&](const std::string& at) { ASSERT_EQ(::symlink(Path("victim").c_str(), at.c_str()), 0); },
        false},
       {".vaxtorin-d1B2c3", [](const std::string& at) { WriteBytes(at, "the old pattern"); ::chmod(at.c_str(), 0600); }, false},
+      {".vaxtorin-f1B2c3.new",
+       [&](const std::string& at) {
+         std::filesystem::remove(Path("second name"));
+         WriteBytes(at, "a file with a second name");
+         ASSERT_EQ(::link(at.c_str(), Path("second name").c_str()), 0);
+       },
+       false},
+      // (Without root, a file of another account's cannot be made here: the player's own stands in.)
+      {".vaxtorin-g1B2c3.new",
+       [root](const std::string& at) {
+         WriteBytes(at, "another account's");
+         if (root) {
+           ASSERT_EQ(::chown(at.c_str(), 4242, 4242), 0);
+         }
+       },
+       !root},
   };
   // One more of the pattern that a live copy is writing: it holds the file locked.
   WriteBytes(Path(".vaxtorin-e1B2c3.new"), "being written");
@@ -398,19 +465,23 @@ TEST_F(DurableFileTest, OnlyTheGamesOwnLeftoversAreRemovedAndOnlyWhereItNamesIts
   ASSERT_EQ(::flock(live, LOCK_EX), 0);
 
   for (const auto& [kindName, kind] : kKinds) {
-    for (const Plant& plant : plants) {
-      std::filesystem::remove(Path(plant.name));
-      plant.make(Path(plant.name));
+    for (const bool modes : {true, false}) {
+      const std::string where = std::string(kindName) + (modes ? "" : ", a file system that reports one mode for all");
+      for (const Plant& plant : plants) {
+        std::filesystem::remove(Path(plant.name));
+        plant.make(Path(plant.name));
+      }
+      Kind withModes = kind;
+      withModes.modes = modes;
+      FaultyFileSystem fs(0, FaultyFileSystem::Fault::Error, 0, withModes);
+      WithScrambledFile(file(), [](IniFile& ini) { ini.WriteInteger(kSection, "te", 1); }, {}, fs);
+      EXPECT_EQ(ReadPlain(path()), "[Vaxtorin]\r\nte=1\r\n") << where;
+      for (const Plant& plant : plants) {
+        EXPECT_EQ(Exists(Path(plant.name)), !plant.removed) << where << ": " << plant.name;
+      }
+      EXPECT_TRUE(Exists(Path(".vaxtorin-e1B2c3.new"))) << where;
+      EXPECT_EQ(ReadBytes(Path("victim")), "someone else's") << where;
     }
-    FaultyFileSystem fs(0, FaultyFileSystem::Fault::Error, 0, kind);
-    WithScrambledFile(file(), [](IniFile& ini) { ini.WriteInteger(kSection, "te", 1); }, {}, fs);
-    EXPECT_EQ(ReadPlain(path()), "[Vaxtorin]\r\nte=1\r\n") << kindName;
-    const bool namesItsVersions = !(kind.unnamedFiles && kind.linkByDescriptor);
-    for (const Plant& plant : plants) {
-      EXPECT_EQ(Exists(Path(plant.name)), !(plant.removed && namesItsVersions)) << kindName << ": " << plant.name;
-    }
-    EXPECT_TRUE(Exists(Path(".vaxtorin-e1B2c3.new"))) << kindName;
-    EXPECT_EQ(ReadBytes(Path("victim")), "someone else's") << kindName;
   }
   ::close(live);
 }
@@ -450,19 +521,24 @@ std::optional<bool> RunWithoutProc(const std::function<void()>& step) {
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-TEST_F(DurableFileTest, ANewVersionIsHiddenWhileItIsWrittenAndTakesItsModeFromTheKernelOrTheFileItReplaces) {
+TEST_F(DurableFileTest, ANewVersionIsHiddenWhileItIsWrittenAndTheGamesOwnFilesArePrivateWhateverTheUmask) {
   struct Case {
     const char* name;
+    bool gameOwn;                  // the settings, or a board
     std::optional<mode_t> before;  // the replaced file's mode, or a new file
     mode_t umask;
     mode_t after;
   };
   const Case cases[] = {
-      {"settings of 0600", 0600, 022, 0600},
-      {"settings of 0644, umask 077", 0644, 077, 0644},
-      {"a new board, umask 027", std::nullopt, 027, 0640},
-      {"a new board, umask 077", std::nullopt, 077, 0600},
-      {"a new board, umask 002", std::nullopt, 002, 0664},
+      {"a board of 0600", false, 0600, 022, 0600},
+      {"a board of 0644, umask 077", false, 0644, 077, 0644},
+      {"a new board, umask 027", false, std::nullopt, 027, 0640},
+      {"a new board, umask 077", false, std::nullopt, 077, 0600},
+      {"a new board, umask 002", false, std::nullopt, 002, 0664},
+      {"new settings, umask 022", true, std::nullopt, 022, 0600},
+      {"new settings, umask 000", true, std::nullopt, 0, 0600},
+      {"settings of 0644, umask 022", true, 0644, 022, 0600},
+      {"settings of 0666, umask 077", true, 0666, 077, 0600},
   };
   // Longer than a write block, so that the content goes out in several writes.
   const std::string junk = "Junk=" + std::string(300000, 'j') + "\r\n";
@@ -476,11 +552,13 @@ TEST_F(DurableFileTest, ANewVersionIsHiddenWhileItIsWrittenAndTakesItsModeFromTh
       }
       const mode_t umask = ::umask(c.umask);
       RecordingFileSystem fs(kind);
-      WithScrambledFile(file(), [](IniFile& ini) { WriteBoardFile(ini, GameState{}); }, {}, fs);
+      FileLocation location = c.gameOwn ? FileLocation(path(), "") : file();
+      location.lockFolder = locks_;
+      WithScrambledFile(location, [](IniFile& ini) { WriteBoardFile(ini, GameState{}); }, {}, fs);
       ::umask(umask);
       // Without a name, no one can open it; with one, only the player can.
       const std::set<std::pair<int, mode_t>> expected =
-          kind.unnamedFiles ? std::set<std::pair<int, mode_t>>{{0, c.before ? 0600 : c.after}}
+          kind.unnamedFiles ? std::set<std::pair<int, mode_t>>{{0, c.before || c.gameOwn ? 0600 : c.after}}
                             : std::set<std::pair<int, mode_t>>{{1, 0600}};
       // (A copied version goes through both.)
       if (kind.linkByDescriptor || !kind.unnamedFiles) {
@@ -572,17 +650,22 @@ TEST_F(DurableFileTest, OnlyThePlayersOtherCopyCanHoldUpAWriteAndThenForABounded
   EXPECT_EQ(ReadPlain(path()), before + "Alpha=1\r\n");
 }
 
-TEST_F(DurableFileTest, TheLockLivesOnlyInAFolderOfThePlayersOwnWhichTheFirstWriteMayMake) {
+TEST_F(DurableFileTest, TheLockLivesOnlyInAFolderThatPassesTheRuleWhichTheFirstWriteMayMake) {
   std::filesystem::create_directory(Path("shared"));
   ::chmod(Path("shared").c_str(), 0777);
-  const std::string made = Path("home/.local/share/vaxtorin");
   FileLocation location(path());
-  location.lockPlaces = {{Path("shared"), false}, {Path("missing"), false}, {made, true}};
+  location.lockFolder = Path("shared");
   WithScrambledFile(location, [](IniFile& ini) { ini.WriteInteger(kSection, "te", 1); });
   EXPECT_FALSE(Exists(Path("shared/") + kLockFileName));
-  EXPECT_FALSE(Exists(Path("missing")));
+
+  const std::string made = Path("home/.local/share/vaxtorin");
+  location.lockFolder = made + "/";
+  WithScrambledFile(location, [](IniFile& ini) { ini.WriteInteger(kSection, "te", 2); });
   EXPECT_EQ(std::filesystem::status(made + "/" + kLockFileName).permissions(), kOwnerOnly);
-  EXPECT_EQ(std::filesystem::status(made).permissions(), std::filesystem::perms::owner_all);
+  for (const std::string& folder : {Path("home"), Path("home/.local"), Path("home/.local/share"), made}) {
+    EXPECT_EQ(std::filesystem::status(folder).permissions(), std::filesystem::perms::owner_all) << folder;
+  }
+  EXPECT_EQ(ReadPlain(path()), "[Vaxtorin]\r\nte=2\r\n");
 }
 
 TEST_F(DurableFileTest, ABoardWithTheLongestNameAFolderHoldsIsSaved) {

@@ -25,7 +25,7 @@ class FaultyFileSystem : public FileSystem {
   struct Kind {
     bool unnamedFiles = true;   // O_TMPFILE
     bool linkByDescriptor = true;  // linkat of a descriptor, directly or through /proc
-    bool modes = true;          // fchmod
+    bool modes = true;          // fchmod; without, every file reads as mode 0700 (FAT through FUSE)
   };
 
   // Call number `failAt` (counted from 1 over every call) gets the fault; 0 for none.
@@ -51,7 +51,8 @@ class FaultyFileSystem : public FileSystem {
     return real_.OpenAt(folder, name, flags, mode);
   }
   int StatAt(int folder, const std::string& name, struct stat* info, int flags) override {
-    return Fails("stat " + name) ? -1 : real_.StatAt(folder, name, info, flags);
+    if (Fails("stat " + name)) return -1;
+    return OneMode(info, real_.StatAt(folder, name, info, flags));
   }
   bool ReadLinkAt(int folder, const std::string& name, std::string& target) override {
     return Fails("readlink") ? false : real_.ReadLinkAt(folder, name, target);
@@ -92,7 +93,7 @@ class FaultyFileSystem : public FileSystem {
     }
     return real_.Write(fd, data, size);
   }
-  int Fstat(int fd, struct stat* info) override { return Fails("fstat") ? -1 : real_.Fstat(fd, info); }
+  int Fstat(int fd, struct stat* info) override { return Fails("fstat") ? -1 : OneMode(info, real_.Fstat(fd, info)); }
   int Fchmod(int fd, mode_t mode) override {
     if (Fails("fchmod")) return -1;
     if (!kind_.modes) {
@@ -101,6 +102,8 @@ class FaultyFileSystem : public FileSystem {
     }
     return real_.Fchmod(fd, mode);
   }
+  int Fchown(int fd, uid_t owner, gid_t group) override { return Fails("fchown") ? -1 : real_.Fchown(fd, owner, group); }
+  int Duplicate(int fd) override { return Fails("dup") ? -1 : real_.Duplicate(fd); }
   int Fsync(int fd) override { return Fails("fsync") ? -1 : real_.Fsync(fd); }
   int Flock(int fd, int operation) override { return Fails("flock") ? -1 : real_.Flock(fd, operation); }
   int Close(int fd) override {
@@ -111,6 +114,12 @@ class FaultyFileSystem : public FileSystem {
   std::string RandomCharacters() override { return real_.RandomCharacters(); }
 
  private:
+  // What a file system without modes reports.
+  int OneMode(struct stat* info, int result) const {
+    if (result == 0 && !kind_.modes && !S_ISLNK(info->st_mode)) info->st_mode = (info->st_mode & S_IFMT) | 0700;
+    return result;
+  }
+
   bool Fails(const std::string& call) {
     if (++calls_ != failAt_ || fault_ != Fault::Error) return false;
     hit_ = call;

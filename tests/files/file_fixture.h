@@ -7,6 +7,7 @@
 #include <linux/capability.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -86,7 +87,7 @@ class StorageTest : public ::testing::Test {
   // A file at `path`, written under the test's own lock.
   FileLocation Located(const std::string& path) const {
     FileLocation location(path);
-    location.lockPlaces = {{locks_, false}};
+    location.lockFolder = locks_;
     return location;
   }
 
@@ -94,18 +95,15 @@ class StorageTest : public ::testing::Test {
   std::string locks_;
 };
 
-// Runs `step` in a child process without root's capabilities (when it had them), so that
-// permission bits apply to it as they do to a player. Returns the message of the StorageError it
-// raised, an empty string when it raised none.
-inline std::string ErrorWithoutRootRights(const std::function<void()>& step) {
+// Runs `step` in a child process after `become` (which returns false when it cannot be had). Returns
+// the message of the StorageError it raised, an empty string when it raised none.
+inline std::string ErrorInChild(const std::function<bool()>& become, const std::function<void()>& step) {
   int channel[2];
   if (::pipe(channel) != 0) return "pipe failed";
   const pid_t child = ::fork();
   if (child == 0) {
     ::close(channel[0]);
-    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct none[2] = {};
-    if (::geteuid() == 0 && ::syscall(SYS_capset, &header, none) != 0) ::_exit(3);
+    if (!become()) ::_exit(3);
     std::string message;
     int code = 0;
     try {
@@ -128,6 +126,29 @@ inline std::string ErrorWithoutRootRights(const std::function<void()>& step) {
   ::waitpid(child, &status, 0);
   if (!WIFEXITED(status) || WEXITSTATUS(status) >= 2) return "child failed with status " + std::to_string(status);
   return message;
+}
+
+// Runs `step` in a child process without root's capabilities (when it had them), so that
+// permission bits apply to it as they do to a player.
+inline std::string ErrorWithoutRootRights(const std::function<void()>& step) {
+  return ErrorInChild(
+      [] {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct none[2] = {};
+        return ::geteuid() != 0 || ::syscall(SYS_capset, &header, none) == 0;
+      },
+      step);
+}
+
+// Runs `step` in a child process as the account `uid` (its group the same number), in `groups`
+// besides. Needs root.
+inline std::string ErrorAsAccount(uid_t uid, const std::vector<gid_t>& groups, const std::function<void()>& step) {
+  return ErrorInChild(
+      [&] {
+        return ::setgroups(groups.size(), groups.data()) == 0 && ::setresgid(uid, uid, uid) == 0 &&
+               ::setresuid(uid, uid, uid) == 0;
+      },
+      step);
 }
 
 }  // namespace vaxtorin::testing

@@ -146,8 +146,8 @@ class RunningProgram {
     }
     random_.Restart();
     const std::string dir = folder_.toStdString() + "/";
-    FileLocation settings(dir + "Settings.ini");
-    settings.lockPlaces = {{dir, false}};
+    FileLocation settings(dir + "Settings.ini", "");
+    settings.lockFolder = dir;
     program_ = std::make_unique<Program>(DataFolder{dir, settings},
                                          ProgramServices{.repaintTimer = repaintTimer_,
                                                          .trayClickTimer = trayClickTimer_,
