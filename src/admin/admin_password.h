@@ -4,6 +4,7 @@
 // libsodium's string form), never in the clear.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "files/file_location.h"
@@ -17,9 +18,21 @@ inline constexpr const char* kDefaultAdminPasswordHash =
 // The stored hash, or the default's.
 std::string ReadAdminPasswordHash(const FileLocation& settingsFile);
 
+// What checking a password against a hash costs, as its string form says: memory in KiB, passes over
+// it, and lanes; nothing when it is no Argon2 hash in libsodium's form.
+struct HashCost {
+  unsigned long long memoryKiB = 0;
+  unsigned long long passes = 0;
+  unsigned long long lanes = 0;
+};
+std::optional<HashCost> CostOf(const std::string& hash);
+// Whether a cost is at most what the game's own hashes cost (HashAdminPassword).
+bool WithinTheGamesCost(const HashCost& cost);
+
 // Whether `typed` is the password that `hash` stands for, through libsodium's own verification. A
-// damaged hash matches no password. Slow by design (a fraction of a second and 64 MiB): callers on
-// a window's thread run it elsewhere. Safe to call from any thread.
+// damaged hash, and one that costs more than the game's own, match no password. Slow by design (a
+// fraction of a second and 64 MiB at most): callers on a window's thread run it elsewhere. Safe to
+// call from any thread.
 bool VerifyAdminPassword(const std::string& hash, const std::string& typed);
 
 // A new hash of `password`, salted at random. Raises StorageError when it cannot be made.

@@ -7,7 +7,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QThread>
 #include <QVBoxLayout>
+#include <atomic>
+#include <memory>
 
 #include "ui/centring.h"
 #include "ui/window_look.h"
@@ -50,21 +53,23 @@ InputBox::InputBox(const QString& caption, const QString& prompt, int maxLength,
   field_->setFocus();
 }
 
-InputBox::~InputBox() {
-  if (checking_.joinable()) checking_.join();
-}
-
 void InputBox::OkClick() {
   if (!check_) {
     accept();
     return;
   }
-  if (checking_.joinable()) return;
-  setEnabled(false);
-  checking_ = std::thread([this, typed = field_->text().toStdString(), check = check_] {
-    const bool accepted = check(typed);
-    QMetaObject::invokeMethod(this, [this, accepted] { done(accepted ? Accepted : Rejected); }, Qt::QueuedConnection);
-  });
+  if (checking_) return;
+  checking_ = true;
+  field_->setEnabled(false);
+  ok_->setEnabled(false);
+  cancel_->setFocus();
+  // The thread owns what it needs; a box closed meanwhile drops the connection, and the thread's
+  // object goes once it ends.
+  auto accepted = std::make_shared<std::atomic<bool>>(false);
+  QThread* thread = QThread::create([accepted, check = check_, typed = field_->text().toStdString()] { *accepted = check(typed); });
+  connect(thread, &QThread::finished, this, [this, accepted] { done(*accepted ? Accepted : Rejected); });
+  connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+  thread->start();
 }
 
 bool InputBox::AskPassword(const QString& caption, const QString& prompt,

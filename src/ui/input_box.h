@@ -8,7 +8,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <thread>
 
 class QLabel;
 class QPushButton;
@@ -20,14 +19,14 @@ class InputBox : public QDialog {
 
  public:
   InputBox(const QString& caption, const QString& prompt, int maxLength, QLineEdit::EchoMode echo);
-  ~InputBox() override;
 
   // Shows the box centred and modal; the text on OK, nothing on Cancel, Esc or the close box.
   static std::optional<QString> Ask(const QString& caption, const QString& prompt, int maxLength,
                                     QLineEdit::EchoMode echo = QLineEdit::Normal);
 
-  // Shows the box with a masked field; on OK the box is disabled while `check` (which may be slow)
-  // runs on a thread of its own. True only for OK with a text that `check` accepts.
+  // Shows the box with a masked field; on OK the field and OK wait while `check` (which may be slow)
+  // runs on a thread of its own. Cancel, Esc and the close box still close the box at once: the
+  // check's answer then goes nowhere. True only for OK with a text that `check` accepts.
   static bool AskPassword(const QString& caption, const QString& prompt,
                           const std::function<bool(const std::string&)>& check);
 
@@ -35,7 +34,7 @@ class InputBox : public QDialog {
   void OkClick();
 
   std::function<bool(const std::string&)> check_;
-  std::thread checking_;
+  bool checking_ = false;
   QLineEdit* field_ = nullptr;
   QPushButton* ok_ = nullptr;
   QPushButton* cancel_ = nullptr;

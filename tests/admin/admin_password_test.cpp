@@ -5,12 +5,19 @@
 #include "admin/admin_password.h"
 
 #include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <sodium.h>
 #include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <vector>
 
 #include "files/with_scrambled_file.h"
@@ -68,17 +75,158 @@ TEST_F(AdminPasswordTest, ADamagedStoreOpensForNoPassword) {
   }
 }
 
-TEST_F(AdminPasswordTest, TheToolSetsThePasswordAskedTwiceAndPutsTheDefaultBack) {
+// A planted hash that asks for more than the game's own cost is refused at once, as a wrong password:
+// "t=4294967295" would check for years.
+TEST_F(AdminPasswordTest, AHashThatCostsMoreThanTheGamesOwnOpensForNoPassword) {
+  const std::string games = HashAdminPassword("quorbetz");
+  const HashCost own = CostOf(games).value();
+  EXPECT_TRUE(WithinTheGamesCost(own));
+  struct Row {
+    const char* name;
+    unsigned long long opslimit;
+    std::size_t memlimit;
+    bool opens;
+  };
+  const Row rows[] = {
+      {"the game's own cost", crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE, true},
+      {"fewer passes and less memory", crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_INTERACTIVE / 4, true},
+      {"one pass more", crypto_pwhash_OPSLIMIT_INTERACTIVE + 1, crypto_pwhash_MEMLIMIT_INTERACTIVE, false},
+      {"twice the memory", crypto_pwhash_OPSLIMIT_INTERACTIVE, 2 * crypto_pwhash_MEMLIMIT_INTERACTIVE, false},
+  };
+  for (const Row& row : rows) {
+    char hash[crypto_pwhash_STRBYTES];
+    ASSERT_EQ(crypto_pwhash_str(hash, "quorbetz", 8, row.opslimit, row.memlimit), 0) << row.name;
+    EXPECT_EQ(VerifyAdminPassword(hash, "quorbetz"), row.opens) << row.name << ": " << hash;
+  }
+  // Costs no one would wait for, as they stand in the file: refused without being tried.
+  for (const char* planted : {"$argon2id$v=19$m=65536,t=4294967295,p=1$8oMCd7DlSaFy3L2ntaaOog$BhXmtangYsKESHpwXZSVDS/QD9RWrEWOnyNceL7eyu4",
+                                     "$argon2id$v=19$m=4294967295,t=2,p=1$8oMCd7DlSaFy3L2ntaaOog$BhXmtangYsKESHpwXZSVDS/QD9RWrEWOnyNceL7eyu4",
+                                     "$argon2id$v=19$m=65536,t=2,p=255$8oMCd7DlSaFy3L2ntaaOog$BhXmtangYsKESHpwXZSVDS/QD9RWrEWOnyNceL7eyu4",
+                                     "$argon2id$v=19$m=65536,t=99999999999999999999999,p=1$8oMCd7DlSaFy3L2ntaaOog$BhX"}) {
+    const std::optional<HashCost> cost = CostOf(planted);
+    EXPECT_FALSE(cost && WithinTheGamesCost(*cost)) << planted;
+    EXPECT_FALSE(VerifyAdminPassword(planted, "quorbetz")) << planted;
+  }
+  EXPECT_TRUE(VerifyAdminPassword(kDefaultAdminPasswordHash, "quorbetz"));
+}
+
+// From a pipe the tool reads one line, and stores it (`echo secret | vaxtorin-password`).
+TEST_F(AdminPasswordTest, TheToolSetsAPasswordFromAPipeAndPutsTheDefaultBack) {
   WithScrambledFile(settings(), [&](IniFile& ini) { Write(ini, keys::kAdminPassword, std::string("damaged")); });
-  EXPECT_EQ(RunTool("", "one\ntwo\n"), 1);  // the two do not match: nothing changes
-  EXPECT_FALSE(Opens("one"));
-  EXPECT_EQ(RunTool("", "\n\n"), 1);  // empty
-  EXPECT_EQ(RunTool("--what", ""), 2);
-  EXPECT_EQ(RunTool("", "s3cret\ns3cret\n"), 0);
-  EXPECT_TRUE(Opens("s3cret"));
-  EXPECT_EQ(RunTool("--default", ""), 0);
-  EXPECT_TRUE(Opens("quorbetz"));
-  EXPECT_FALSE(Opens("s3cret"));
+  struct Row {
+    const char* arguments;
+    const char* input;
+    int status;
+    const char* opens;  // the password that opens afterwards, when one does
+  };
+  const Row rows[] = {
+      {"", "", 1, nullptr},             // nothing on the pipe: nothing changes
+      {"", "\n", 1, nullptr},           // empty
+      {"--what", "", 2, nullptr},
+      {"--default extra", "", 2, nullptr},
+      {"", "s3cret\n", 0, "s3cret"},
+      {"", "one\r\ntwo\n", 0, "one"},  // one line, without its CR
+      {"--default", "", 0, "quorbetz"},
+      {"", "last", 0, "last"},          // a line without its end
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(RunTool(row.arguments, row.input), row.status) << row.arguments << " < " << row.input;
+    if (row.opens) {
+      EXPECT_TRUE(Opens(row.opens)) << row.opens;
+    } else {
+      EXPECT_FALSE(Opens("quorbetz") || Opens("") || Opens("s3cret")) << row.arguments << " < " << row.input;
+    }
+  }
+}
+
+// The tool on a terminal of its own (a pseudo-terminal), as a player types at it.
+class PasswordToolOnATerminal {
+ public:
+  explicit PasswordToolOnATerminal(const std::string& tool) {
+    if (::openpty(&terminal_, &player_, nullptr, nullptr, nullptr) != 0) return;
+    child_ = ::fork();
+    if (child_ == 0) {
+      ::setsid();
+      ::ioctl(player_, TIOCSCTTY, 0);
+      for (int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) ::dup2(player_, fd);
+      ::execl(tool.c_str(), tool.c_str(), nullptr);
+      ::_exit(93);
+    }
+  }
+  ~PasswordToolOnATerminal() {
+    if (child_ > 0 && !ended_) {
+      ::kill(child_, SIGKILL);
+      ::waitpid(child_, nullptr, 0);
+    }
+    ::close(terminal_);
+    ::close(player_);
+  }
+  // Reads what the tool writes until `text` has come (false when the tool ends first).
+  bool WaitFor(const std::string& text) {
+    while (seen_.find(text) == std::string::npos) {
+      pollfd ready{terminal_, POLLIN, 0};
+      char buffer[256];
+      if (::poll(&ready, 1, 60000) <= 0) return false;
+      const ssize_t got = ::read(terminal_, buffer, sizeof buffer);
+      if (got <= 0) return false;
+      seen_.append(buffer, static_cast<std::size_t>(got));
+    }
+    return true;
+  }
+  void Type(const std::string& keys) { ASSERT_EQ(::write(terminal_, keys.data(), keys.size()), static_cast<ssize_t>(keys.size())); }
+  bool Echoes() const {
+    termios now{};
+    return ::tcgetattr(player_, &now) == 0 && (now.c_lflag & ECHO) != 0;
+  }
+  int Status() {
+    int status = 0;
+    ::waitpid(child_, &status, 0);
+    ended_ = true;
+    return status;
+  }
+  const std::string& seen() const { return seen_; }
+
+ private:
+  int terminal_ = -1;
+  int player_ = -1;
+  pid_t child_ = -1;
+  bool ended_ = false;
+  std::string seen_;
+};
+
+TEST_F(AdminPasswordTest, OnATerminalTheToolAsksTwiceWithoutEchoAndAlwaysGivesTheEchoBack) {
+  std::filesystem::copy_file(VAXTORIN_PASSWORD_TOOL, Path("vaxtorin-password"));
+  struct Row {
+    const char* name;
+    std::vector<const char*> answers;  // typed after each prompt, in turn
+    std::function<bool(int)> ended;
+    const char* opens;
+  };
+  const Row rows[] = {
+      {"the same twice", {"s3cret\r", "s3cret\r"}, [](int status) { return WIFEXITED(status) && WEXITSTATUS(status) == 0; },
+       "s3cret"},
+      {"two that differ", {"one\r", "two\r"}, [](int status) { return WIFEXITED(status) && WEXITSTATUS(status) == 1; },
+       "s3cret"},
+      {"Ctrl+C at the first prompt", {"\x03"},
+       [](int status) { return WIFSIGNALED(status) && WTERMSIG(status) == SIGINT; }, "s3cret"},
+      {"Ctrl+C at the second prompt", {"new\r", "\x03"},
+       [](int status) { return WIFSIGNALED(status) && WTERMSIG(status) == SIGINT; }, "s3cret"},
+      {"Ctrl+D at the first prompt", {"\x04"}, [](int status) { return WIFEXITED(status) && WEXITSTATUS(status) == 1; },
+       "s3cret"},
+  };
+  for (const Row& row : rows) {
+    PasswordToolOnATerminal tool(Path("vaxtorin-password"));
+    const char* prompts[] = {"新しいパスワード: ", "もう一度: "};
+    for (std::size_t at = 0; at < row.answers.size(); ++at) {
+      ASSERT_TRUE(tool.WaitFor(prompts[at])) << row.name << ": " << tool.seen();
+      EXPECT_FALSE(tool.Echoes()) << row.name << ": the password would show as it is typed";
+      tool.Type(row.answers[at]);
+    }
+    EXPECT_TRUE(row.ended(tool.Status())) << row.name << ": " << tool.seen();
+    EXPECT_TRUE(tool.Echoes()) << row.name << ": the terminal was left without echo";
+    EXPECT_EQ(tool.seen().find("s3cret"), std::string::npos) << row.name << ": echoed";
+    EXPECT_TRUE(Opens(row.opens)) << row.name;
+  }
 }
 
 // Runs `tool --default` as a player: as the user nobody when the test runs as root, else as the test's

@@ -6,7 +6,11 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <atomic>
+#include <future>
+
 #include "modal_helpers.h"
+#include "ui/input_box.h"
 #include "program_fixture.h"
 
 using namespace vaxtorin;
@@ -46,7 +50,9 @@ class AdministratorAndVersionTest : public QObject {
       }
       field->setText(*typed);
       Child<QPushButton>(box, "OK")->click();
-      QVERIFY(!box->isEnabled());  // while the password is checked
+      // While the password is checked, only Cancel and the close box work.
+      QVERIFY(!field->isEnabled() && !Child<QPushButton>(box, "OK")->isEnabled());
+      QVERIFY(Child<QPushButton>(box, "Cancel")->isEnabled());
     });
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : running_.window(), Qt::Key_K,
                     Qt::ControlModifier);
@@ -116,6 +122,41 @@ class AdministratorAndVersionTest : public QObject {
     QTRY_COMPARE(QApplication::activeWindow(), controlWindow());
     QVERIFY(controlWindow()->close());
     QVERIFY(!controlWindow()->isVisible());
+  }
+
+  // A check that takes its time (a slow machine, or a hash that costs more than it should) never holds
+  // up the box: Cancel, Esc and the close box close it at once, and its answer goes nowhere.
+  void closingTheLoginBoxNeverWaitsForTheCheck() {
+    const std::pair<const char*, std::function<void(QDialog*)>> closes[] = {
+        {"Cancel", [](QDialog* box) { Child<QPushButton>(box, "Cancel")->click(); }},
+        {"Esc", [](QDialog* box) { QTest::keyClick(box, Qt::Key_Escape); }},
+        {"the close box", [](QDialog* box) { box->close(); }},
+    };
+    for (const auto& [name, close] : closes) {
+      std::promise<void> release;
+      std::shared_future<void> released = release.get_future().share();
+      std::atomic<bool> checked = false;
+      ModalAnswer answer([&, close = close](QWidget* modal) {
+        auto* box = qobject_cast<QDialog*>(modal);
+        QVERIFY(box);
+        Child<QLineEdit>(box, "Field")->setText(QStringLiteral("quorbetz"));
+        Child<QPushButton>(box, "OK")->click();
+        QVERIFY(box->isVisible());
+        close(box);
+      });
+      const bool opened = InputBox::AskPassword(QStringLiteral("Control Window for Administrator"),
+                                                QStringLiteral("Login Password"), [&](const std::string&) {
+                                                  released.wait();
+                                                  checked = true;
+                                                  return true;
+                                                });
+      QVERIFY2(answer.seen(), name);
+      QVERIFY2(!opened, name);
+      QVERIFY2(!checked, name);  // the box closed while the check was still running
+      release.set_value();
+      QTRY_VERIFY2(checked, name);
+      QTest::qWait(0);  // the check's end reaches no box
+    }
   }
 
   void ctrlKOnAStartPanelControlOpensNothing() {
