@@ -15,6 +15,7 @@
 #include "game/board.h"
 #include "files/with_scrambled_file.h"
 #include "boards/board_file.h"
+#include "files/file_system.h"
 #include "files/settings.h"
 
 namespace {
@@ -46,7 +47,10 @@ int main(int argc, char* argv[]) {
   } else if (mode == "load") {
     settings = vaxtorin::LoadSettings(path);
   } else if (mode == "close") {
-    vaxtorin::SaveSettings(path, settings);
+    // As the game writes its settings: a file of its own, under the lock beside it.
+    vaxtorin::FileLocation location(path, "");
+    location.lockFolder = vaxtorin::FolderOf(path);
+    vaxtorin::SaveSettings(location, settings);
   } else {
     return 2;
   }

@@ -65,10 +65,10 @@ class QuietTerminal {
   QuietTerminal& operator=(const QuietTerminal&) = delete;
 };
 
-// One line typed at the terminal after `prompt`, not echoed.
+// One line typed at the terminal after `prompt`, not echoed: the echo is off before the prompt shows.
 bool ReadSecretLine(const char* prompt, std::string& line) {
-  std::cerr << prompt << std::flush;
   const QuietTerminal quiet;
+  std::cerr << prompt << std::flush;
   return static_cast<bool>(std::getline(std::cin, line));
 }
 

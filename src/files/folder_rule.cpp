@@ -43,7 +43,7 @@ FileHandle OpenFolderOfTheGamesFiles(FileSystem& fs, const std::string& dir, Fol
   if (S_ISLNK(link.st_mode) && !MayUseLinkToFolder(link, account)) return {};
   FileHandle own(fs, fs.OpenAt(parent.get(), NameOf(folder), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!own) {
-    if (errno != ENOTDIR) state = FolderState::Unreachable;
+    state = FolderState::Unreachable;  // no folder at all there, or none the account may open
     return {};
   }
   struct stat info {};

@@ -1,17 +1,21 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 Vaxtorin Team
 # The version is project(VERSION)'s: the program and the AppStream data take it from the build, and
-# what is written by hand must agree with it: the Debian changelog's latest entry, every manual
+# what is written by hand must agree with it: the Debian changelog's latest entry (in any of
+# Debian's version schemes, debian_version.cmake), every manual
 # page's title line, and the package the README names (vaxtorin_<version>_..., which a target such
 # as vaxtorin_startup_probe is not).
 # Run as: cmake -DSOURCE_DIR=<root> -DVERSION=<project version> -P version_agreement.cmake
 cmake_minimum_required(VERSION 3.25)
 
+include("${CMAKE_CURRENT_LIST_DIR}/debian_version.cmake")
+
 set(faults "")
 string(REPLACE "." "\\." version_pattern "${VERSION}")
 
 file(STRINGS "${SOURCE_DIR}/debian/changelog" first LIMIT_COUNT 1)
-if(NOT first MATCHES "^vaxtorin \\(${version_pattern}(-[0-9A-Za-z.+~]+)?\\) ")
+debian_version_agrees("${first}" "${VERSION}" agrees)
+if(NOT agrees)
   list(APPEND faults "debian/changelog: the latest entry is not ${VERSION}: ${first}")
 endif()
 
