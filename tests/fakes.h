@@ -31,12 +31,14 @@ class FakeBoardView : public BoardView {
   void SetMoveText(const std::string& text) override { moveText = text; }
   void SetCellLit(int cell, bool lit) override { litShown[static_cast<std::size_t>(cell - 1)] = lit; }
   void ShowCursor(std::optional<int> cell) override { cursor = cell; }
+  bool ScreenReaderFollows() const override { return screenReader; }
   Rgb colour(int cell) const { return colours[static_cast<std::size_t>(cell - 1)]; }
 
   std::array<Rgb, kCellCount> colours{};
   std::array<bool, kCellCount> litShown{};
   std::string moveText;
   std::optional<int> cursor;
+  bool screenReader = false;
 };
 
 // A one-shot timer on a simulated clock: Advance() fires the tick when its time has come.
@@ -220,6 +222,13 @@ class FakePasswordQuestion : public PasswordQuestion {
 };
 
 // The notification area: whether it takes the icon, and what is in it.
+class FakeShowAgainCalls : public ShowAgainCalls {
+ public:
+  void Listen() override { listening = true; }
+  void StopListening() override { listening = false; }
+  bool listening = false;
+};
+
 class FakeTrayIcon : public TrayIcon {
  public:
   bool Show() override {

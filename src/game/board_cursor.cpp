@@ -9,8 +9,15 @@
 
 namespace vaxtorin {
 
+namespace {
+
+constexpr int kCentre = (kCellCount + 1) / 2;
+
+}  // namespace
+
+void BoardCursor::ShowAtCentre() { cell_ = kCentre; }
+
 void BoardCursor::Move(int rows, int columns) {
-  constexpr int kCentre = (kCellCount + 1) / 2;
   if (!cell_) {
     cell_ = kCentre;
     return;

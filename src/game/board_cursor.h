@@ -20,6 +20,10 @@ class BoardCursor {
   }
   // A new game: hidden again until the next arrow key.
   void Hide() { cell_.reset(); }
+  // A new game for a player who follows the focus with a screen reader: the cursor, which is that
+  // focus, stands on the centre cell from the start, so that what the player hears is what Space
+  // presses.
+  void ShowAtCentre();
 
  private:
   std::optional<int> cell_;

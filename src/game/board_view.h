@@ -22,6 +22,8 @@ class BoardView {
   virtual void SetCellLit(int cell, bool lit) = 0;
   // The keyboard's cursor on a cell, or on none.
   virtual void ShowCursor(std::optional<int> cell) = 0;
+  // Whether a screen reader follows the focus, which is the cursor on the board.
+  virtual bool ScreenReaderFollows() const = 0;
 };
 
 }  // namespace vaxtorin

@@ -20,7 +20,7 @@ GameHandlers::GameHandlers(GameState& state, GameWindow& window, BoardView& boar
 void GameHandlers::NewGameBtnClick() {
   const int level = window_.SelectedLevel();
   if (level < 0 || level >= kLevelCount) return;  // no item selected: no game
-  HideCursor();                                   // every new game starts with the cursor hidden
+  ResetCursor();
   GenerateNewGame(state_, moves_, random_, window_, marks_, level);
 }
 
@@ -62,13 +62,14 @@ bool GameHandlers::FormCloseQuery() {
 }
 
 void GameHandlers::ShowLoadedBoard() {
-  HideCursor();  // another board, another game
+  ResetCursor();  // another board, another game
   moves_.ShowMoveCount();
   moves_.RepaintBoard();
 }
 
-void GameHandlers::HideCursor() {
+void GameHandlers::ResetCursor() {
   cursor_.Hide();
+  if (board_.ScreenReaderFollows()) cursor_.ShowAtCentre();
   board_.ShowCursor(cursor_.cell());
 }
 

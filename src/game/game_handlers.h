@@ -44,7 +44,8 @@ class GameHandlers {
   void ShowLoadedBoard();
 
  private:
-  void HideCursor();
+  // Every game starts with the cursor hidden, or on the centre cell for a screen reader.
+  void ResetCursor();
 
   GameState& state_;
   GameWindow& window_;

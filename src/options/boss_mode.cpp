@@ -13,15 +13,21 @@ void BossMode::FormKeyPress(const KeyPress& press) {
   }
   window_.HideMainWindow();
   hidden_ = true;
+  calls_.Listen();
 }
 
 void BossMode::TrayMouseClick() {
+  calls_.StopListening();
   window_.ShowMainWindowInFront();
   tray_.Hide();
   hidden_ = false;
 }
 
 void BossMode::TrayAreaGone() {
+  if (hidden_) TrayMouseClick();
+}
+
+void BossMode::CalledBack() {
   if (hidden_) TrayMouseClick();
 }
 

@@ -36,6 +36,14 @@ class BossModeWindow {
   virtual void ShowError(const std::string& text) = 0;
 };
 
+// Calls from a new copy of the game while this one is hidden (hidden_copy.h).
+class ShowAgainCalls {
+ public:
+  virtual ~ShowAgainCalls() = default;
+  virtual void Listen() = 0;
+  virtual void StopListening() = 0;
+};
+
 // Tells single clicks on the icon from double clicks: a click counts as single once the desktop's
 // double-click interval has passed after its release with no second click; the second click of a
 // double click cancels both.
@@ -55,16 +63,18 @@ class TrayClicks {
   bool waiting_ = false;
 };
 
-// Boss mode's handlers: the menu item, a key reaching the main window, and the icon's events.
+// Boss mode's handlers: the menu item, a key reaching the main window, the icon's events, and a new
+// copy of the game calling a hidden one back.
 class BossMode {
  public:
   // `clickTimer` waits the desktop's double-click time, `doubleClickMs`, after a click on the icon.
-  BossMode(OptionsModel& options, OptionsView& view, BossModeWindow& window, TrayIcon& tray, OneShotTimer& clickTimer,
-           int doubleClickMs)
+  BossMode(OptionsModel& options, OptionsView& view, BossModeWindow& window, TrayIcon& tray, ShowAgainCalls& calls,
+           OneShotTimer& clickTimer, int doubleClickMs)
       : options_(options),
         view_(view),
         window_(window),
         tray_(tray),
+        calls_(calls),
         clicks_(clickTimer, doubleClickMs, [this] { TrayMouseClick(); }) {}
 
   // The menu item: boss mode on or off, and its check mark with it.
@@ -84,12 +94,16 @@ class BossMode {
   void TrayClickIntervalPassed() { clicks_.IntervalPassed(); }
   // The notification area went away while the icon stood in it: the window must not stay lost.
   void TrayAreaGone();
+  // The game was started again while this copy is hidden: it comes back, as a click on its icon
+  // brings it.
+  void CalledBack();
 
  private:
   OptionsModel& options_;
   OptionsView& view_;
   BossModeWindow& window_;
   TrayIcon& tray_;
+  ShowAgainCalls& calls_;
   TrayClicks clicks_;
   bool hidden_ = false;
 };

@@ -154,5 +154,23 @@ TEST_F(GameHandlersTest, TheKeyboardPlaysDuringAGame) {
   EXPECT_EQ(board.cursor, std::nullopt);
 }
 
+// With a screen reader the cursor is the focus it follows: every game starts with it on the centre
+// cell, so that the cell the player hears is the one Space presses.
+TEST_F(GameHandlersTest, WithAScreenReaderEveryGameStartsWithTheCursorOnTheCentreCell) {
+  board.screenReader = true;
+  for (int round = 0; round < 2; ++round) {
+    game.NewGameBtnClick();
+    EXPECT_EQ(board.cursor, 13) << "round " << round;
+    const Board before = state.board;
+    game.FormKeyDown({kKeySpace, false, false, " "}, false);
+    EXPECT_EQ(state.board, Pressed(before, 13)) << "round " << round;
+    game.FormKeyDown({kKeyUp, false, false, ""}, false);  // the first arrow moves it, as it stands
+    EXPECT_EQ(board.cursor, 8) << "round " << round;
+    game.Pat1Click();
+  }
+  game.ShowLoadedBoard();
+  EXPECT_EQ(board.cursor, 13);
+}
+
 }  // namespace
 }  // namespace vaxtorin

@@ -52,8 +52,9 @@ class BossModeTest : public ::testing::Test {
   FakeOptionsView view;
   FakeBossModeWindow window;
   FakeTrayIcon tray;
+  FakeShowAgainCalls calls;
   FakeTimer clickTimer;
-  BossMode boss{options, view, window, tray, clickTimer, 400};
+  BossMode boss{options, view, window, tray, calls, clickTimer, 400};
   const KeyPress letter{'A', false, false, "a"};
 };
 
@@ -131,6 +132,27 @@ TEST_F(BossModeTest, TheAreaGoingAwayBringsAHiddenWindowBackAndLeavesAShownOneAl
   EXPECT_EQ(window.events.back(), "show in front");
   boss.TrayAreaGone();
   EXPECT_EQ(window.events.size(), 2U);
+}
+
+// A player without a mouse starts the game again to bring a hidden copy back.
+TEST_F(BossModeTest, StartingTheGameAgainBringsAHiddenCopyBackAndOnlyAHiddenOne) {
+  options.bossMode = true;
+  boss.CalledBack();
+  EXPECT_TRUE(window.events.empty());
+  EXPECT_FALSE(calls.listening);
+  boss.FormKeyPress(letter);
+  EXPECT_TRUE(calls.listening);  // only while hidden
+  boss.CalledBack();
+  EXPECT_TRUE(window.visible);
+  EXPECT_FALSE(tray.iconShown);
+  EXPECT_FALSE(calls.listening);
+  EXPECT_EQ(window.events, (std::vector<std::string>{"hide (icon there)", "show in front"}));
+  boss.CalledBack();
+  EXPECT_EQ(window.events.size(), 2U);
+  // The icon brings it back as well, and the calls end with it.
+  boss.FormKeyPress(letter);
+  boss.TrayMouseClick();
+  EXPECT_FALSE(calls.listening);
 }
 
 TEST(TrayClicks, ASingleClickCountsOnceTheIntervalHasPassedAndADoubleClickNever) {

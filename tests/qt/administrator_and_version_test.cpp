@@ -73,14 +73,15 @@ class AdministratorAndVersionTest : public QObject {
     QCOMPARE(Labels(), plain);
 
     StartGame(0);
+    QCOMPARE(Labels(), plain);  // hidden, the window changes nothing that a screen reader would hear
+    auto login = Login(QStringLiteral("quorbetz"));
+    QTRY_VERIFY(window->isVisible());
     QCOMPARE(Marked(), 3);
     QCOMPARE(Labels().filter(QStringLiteral("-×")).size(), 22);
     for (int cell = 1; cell <= 25; ++cell) {
       const bool marked = (*running_.state().generatorMarks)[static_cast<std::size_t>(cell - 1)];
       QCOMPARE(Labels()[cell - 1], QStringLiteral("Block%1").arg(cell) + (marked ? "-○" : "-×"));
     }
-    auto login = Login(QStringLiteral("quorbetz"));
-    QTRY_VERIFY(window->isVisible());
     running_.window()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(running_.window()));
     auto yes = AnswerNextBox(QMessageBox::Yes);

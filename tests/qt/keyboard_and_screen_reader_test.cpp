@@ -24,6 +24,7 @@
 #include "ranking/ranking.h"
 #include "ui/input_box.h"
 #include "ui/message_boxes.h"
+#include "ui/secret_fields.h"
 
 using namespace vaxtorin;
 using namespace vaxtorin::testing;
@@ -190,18 +191,143 @@ class KeyboardAndScreenReaderTest : public QObject {
     TopLevel("Help")->close();
     QApplication::setActiveWindow(window());
 
-    // Boss mode's item is a toggle that says whether it is on.
-    QVERIFY(running_.StartNewGame());
-    QAction* joshi = running_.menuItem("joshi");
-    QAccessibleInterface* item = Accessible(joshi);
-    QVERIFY(item);
-    QCOMPARE(item->role(), QAccessible::CheckBox);
-    QCOMPARE(item->text(QAccessible::Name), QStringLiteral("上司対策モード"));
-    QVERIFY(item->state().checkable);
-    QVERIFY(!item->state().checked);
-    item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QVERIFY(joshi->isChecked());
-    QVERIFY(item->state().checked);
+  }
+
+  // What a screen reader finds, window by window: each row is one fact of the accessibility tree or
+  // of its events, as the desktop's bridge hands them on.
+  void whatAScreenReaderFindsInEachWindow_data() {
+    QTest::addColumn<QString>("fact");
+    for (const char* fact : {"the main window is a window", "the start panel is a grouping in it, its bevels separators",
+                             "the level list is a combo box whose value is the level",
+                             "boss mode's item is a checkable menu item in its place",
+                             "every item of the menus knows its place",
+                             "the administrator window is a dialog",
+                             "a password field sends no typed character", "a cell's description is the move count",
+                             "the help has a caret and lines without table markers",
+                             "the help's close keys are Esc and Ctrl+W alone"}) {
+      QTest::newRow(fact) << QString::fromUtf8(fact);
+    }
+  }
+  void whatAScreenReaderFindsInEachWindow() {
+    QFETCH(QString, fact);
+    QAccessibleInterface* main = Accessible(window());
+    if (fact == "the main window is a window") {
+      QCOMPARE(main->role(), QAccessible::Window);
+      QCOMPARE(main->text(QAccessible::Name), QStringLiteral("Vaxtorin"));
+    } else if (fact == "the start panel is a grouping in it, its bevels separators") {
+      QAccessibleInterface* panel = Accessible(running_.newPanel());
+      QCOMPARE(panel->role(), QAccessible::Grouping);
+      QCOMPARE(panel->parent()->object(), window());
+      int separators = 0;
+      for (QFrame* frame : running_.newPanel()->findChildren<QFrame*>()) {
+        if (frame->metaObject() == &QFrame::staticMetaObject && frame->frameShape() == QFrame::HLine) {
+          QCOMPARE(Accessible(frame)->role(), QAccessible::Separator);
+          ++separators;
+        }
+      }
+      QCOMPARE(separators, 2);
+    } else if (fact == "the level list is a combo box whose value is the level") {
+      QAccessibleInterface* list = Accessible(running_.levelList());
+      QCOMPARE(list->role(), QAccessible::ComboBox);
+      QCOMPARE(LabelsOf(running_.levelList()), QStringList{QStringLiteral("難易度")});
+      QVERIFY(list->textInterface());
+      for (int level : {0, 2, 6}) {
+        running_.levelList()->setCurrentIndex(level);
+        QCOMPARE(list->text(QAccessible::Value), QStringLiteral("Level %1").arg(level + 1));
+        QCOMPARE(list->textInterface()->text(0, list->textInterface()->characterCount()), QStringLiteral("Level %1").arg(level + 1));
+        QCOMPARE(list->text(QAccessible::Description), QString());  // said when it changes, not read after
+      }
+    } else if (fact == "boss mode's item is a checkable menu item in its place") {
+      QVERIFY(running_.StartNewGame());
+      QAction* joshi = running_.menuItem("joshi");
+      auto* options = qobject_cast<QMenu*>(joshi->parent());
+      QAccessibleInterface* menu = Accessible(options);
+      QAccessibleInterface* item = nullptr;
+      for (int index = 0; index < menu->childCount(); ++index) {
+        if (menu->child(index)->object() == joshi) item = menu->child(index);
+      }
+      QVERIFY(item);
+      QCOMPARE(item->role(), QAccessible::MenuItem);
+      QCOMPARE(menu->indexOfChild(item), static_cast<int>(options->actions().indexOf(joshi)));
+      QCOMPARE(item->parent()->object(), options);
+      QCOMPARE(item->text(QAccessible::Name), QStringLiteral("上司対策モード"));
+      QVERIFY(item->state().checkable);
+      QVERIFY(!item->state().checked);
+      joshi->trigger();
+      QVERIFY(item->state().checked);
+      joshi->trigger();
+      QVERIFY(!item->state().checked);
+    } else if (fact == "every item of the menus knows its place") {
+      for (QMenu* menu : {running_.popupMenu(), qobject_cast<QMenu*>(running_.menuItem("joshi")->parent())}) {
+        QAccessibleInterface* tree = Accessible(menu);
+        QCOMPARE(tree->childCount(), static_cast<int>(menu->actions().size()));
+        for (int index = 0; index < tree->childCount(); ++index) {
+          QCOMPARE(tree->indexOfChild(tree->child(index)), index);
+          QCOMPARE(tree->child(index)->parent()->object(), menu);
+        }
+      }
+    } else if (fact == "the administrator window is a dialog") {
+      QCOMPARE(Accessible(TopLevel("ControlWindow"))->role(), QAccessible::Dialog);
+    } else if (fact == "a password field sends no typed character") {
+      QLineEdit field;
+      for (QLineEdit::EchoMode mode : {QLineEdit::Password, QLineEdit::PasswordEchoOnEdit, QLineEdit::NoEcho}) {
+        field.setEchoMode(mode);
+        QAccessibleTextInsertEvent inserted(&field, 3, QStringLiteral("q"));
+        QCOMPARE(static_cast<QAccessibleTextInsertEvent*>(WithoutSecret(&inserted).get())->textInserted(), QStringLiteral("*"));
+        QAccessibleTextRemoveEvent removed(&field, 2, QStringLiteral("rb"));
+        QCOMPARE(static_cast<QAccessibleTextRemoveEvent*>(WithoutSecret(&removed).get())->textRemoved(), QStringLiteral("**"));
+        QAccessibleTextUpdateEvent updated(&field, 0, QStringLiteral("quor"), QStringLiteral("betz"));
+        const auto masked = WithoutSecret(&updated);
+        QCOMPARE(static_cast<QAccessibleTextUpdateEvent*>(masked.get())->textRemoved(), QStringLiteral("****"));
+        QCOMPARE(static_cast<QAccessibleTextUpdateEvent*>(masked.get())->textInserted(), QStringLiteral("****"));
+        QAccessibleValueChangeEvent value(&field, QStringLiteral("quorbetz"));
+        QCOMPARE(static_cast<QAccessibleValueChangeEvent*>(WithoutSecret(&value).get())->value(), QVariant(QStringLiteral("********")));
+        QAccessibleTextCursorEvent cursor(&field, 4);
+        QVERIFY(!WithoutSecret(&cursor));  // a position tells nothing
+      }
+      field.setEchoMode(QLineEdit::Normal);  // a name is no secret
+      QAccessibleTextInsertEvent name(&field, 0, QStringLiteral("Ann"));
+      QVERIFY(!WithoutSecret(&name));
+    } else if (fact == "a cell's description is the move count") {
+      QVERIFY(running_.StartNewGame());
+      QCOMPARE(Accessible(running_.cellPanel(7))->text(QAccessible::Description), QStringLiteral("0手目"));
+      QTest::keyClick(window(), Qt::Key_Right);
+      QTest::keyClick(window(), Qt::Key_Space);
+      QCOMPARE(Accessible(running_.cellPanel(7))->text(QAccessible::Description), QStringLiteral("1手目"));
+    } else if (fact == "the help has a caret and lines without table markers") {
+      QTest::keyClick(running_.levelList(), Qt::Key_F1);
+      auto* help = qobject_cast<QTextBrowser*>(TopLevel("Help"));
+      QTRY_VERIFY(help && help->isVisible());
+      QApplication::setActiveWindow(help);
+      QVERIFY(help->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+      QAccessibleTextInterface* text = Accessible(help)->textInterface();
+      const QString all = text->text(0, text->characterCount());
+      QVERIFY(!all.contains(QChar(0xFDD0)) && !all.contains(QChar(0xFDD1)));
+      QCOMPARE(all.size(), text->characterCount());
+      const int before = text->cursorPosition();
+      QTest::keyClick(help, Qt::Key_Down);
+      QTest::keyClick(help, Qt::Key_Down);
+      QVERIFY(text->cursorPosition() > before);
+      int start = 0;
+      int end = 0;
+      const QString line = text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end);
+      QVERIFY(start <= text->cursorPosition() && text->cursorPosition() <= end);
+      QCOMPARE(line, all.mid(start, end - start));
+      QVERIFY(!line.trimmed().isEmpty());
+      help->close();
+    } else if (fact == "the help's close keys are Esc and Ctrl+W alone") {
+      QTest::keyClick(running_.levelList(), Qt::Key_F1);
+      QWidget* help = TopLevel("Help");
+      QTRY_VERIFY(help && help->isVisible());
+      const QList<QKeySequence> keys = Child<QAction>(help, "CloseHelp")->shortcuts();
+      QCOMPARE(keys, (QList<QKeySequence>{QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}));
+      for (QAction* action : help->findChildren<QAction*>()) {
+        QVERIFY(action->objectName() == "CloseHelp" || !action->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_W)));
+      }
+      help->close();
+    } else {
+      QFAIL("no such fact");
+    }
   }
 
   void shiftF10AndTheMenuKeyOpenTheCellsMenuAtTheCursor_data() {
@@ -230,9 +356,10 @@ class KeyboardAndScreenReaderTest : public QObject {
     QVERIFY2(menu->geometry().contains(cell->mapToGlobal(cell->rect().center()) + QPoint(1, 1)) ||
                  menu->pos() == cell->mapToGlobal(cell->rect().center()),
              qPrintable(QStringLiteral("menu at %1,%2").arg(menu->x()).arg(menu->y())));
-    // Its keys are those of a menu opened by a right click.
-    QTest::keyClick(menu, Qt::Key_Down);
+    // It starts on its first item, for a screen reader to say; its keys are those of a menu.
     QCOMPARE(menu->activeAction()->objectName(), QStringLiteral("NerGame"));
+    QTest::keyClick(menu, Qt::Key_Down);
+    QCOMPARE(menu->activeAction()->objectName(), QStringLiteral("Load"));
     QTest::keyClick(menu, Qt::Key_Escape);
     QTRY_VERIFY(!menu->isVisible());
   }

@@ -129,11 +129,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(running_.moveLabel()->text(), QStringLiteral("0手目"));
     QCOMPARE(running_.state().levelIndex, 2);
     int pressed = 0;
-    for (int cell = 1; cell <= 25; ++cell) {
-      const bool marked = (*running_.state().generatorMarks)[static_cast<std::size_t>(cell - 1)];
-      pressed += marked;
-      QVERIFY(Child<QLabel>(TopLevel("ControlWindow"), QStringLiteral("Label%1").arg(cell))->text().endsWith(marked ? "-○" : "-×"));
-    }
+    for (int cell = 1; cell <= 25; ++cell) pressed += (*running_.state().generatorMarks)[static_cast<std::size_t>(cell - 1)];
     QCOMPARE(pressed, 7);
     QVERIFY(running_.repaintTimer().running());
     running_.Tick();
@@ -175,8 +171,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(CentrePixel(running_.cellPanel(12)), QColor(255, 208, 208));  // the cursor's frame leaves the glow in view
   }
 
-  // A screen reader sees each cell as a toggle named by its place, checked while lit, that presses;
-  // and the move count as text.
+  // A screen reader sees each cell as a toggle named by its place, checked while lit, that presses,
+  // with the move count as its description; and the move count as text.
   void screenReadersSeeTheCellsAndTheCount() {
     QTest::mouseClick(running_.newGameButton(), Qt::LeftButton);
     running_.Tick();
@@ -187,14 +183,14 @@ class MainWindowTest : public QObject {
     const bool lit = running_.state().board[8];
     QVERIFY(cell->state().checkable);
     QCOMPARE(bool(cell->state().checked), lit);
-    QCOMPARE(cell->text(QAccessible::Description), lit ? QStringLiteral("点灯") : QStringLiteral("消灯"));
+    QCOMPARE(cell->text(QAccessible::Description), QStringLiteral("0手目"));
     QAccessibleActionInterface* actions = cell->actionInterface();
     QVERIFY(actions);
     QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
     actions->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(running_.state().moveCount, 1);
     QCOMPARE(bool(cell->state().checked), !lit);  // at once, though the cell still glows
-    QCOMPARE(cell->text(QAccessible::Description), !lit ? QStringLiteral("点灯") : QStringLiteral("消灯"));
+    QCOMPARE(cell->text(QAccessible::Description), QStringLiteral("1手目"));
     QAccessibleInterface* count = QAccessible::queryAccessibleInterface(running_.moveLabel());
     QCOMPARE(count->text(QAccessible::Name), QStringLiteral("1手目"));
     QCOMPARE(QAccessible::queryAccessibleInterface(running_.cellPanel(25))->text(QAccessible::Name), QStringLiteral("5行5列"));

@@ -154,7 +154,8 @@ class RunningProgram {
                                                          .doubleClickMs = kDoubleClickMs,
                                                          .random = random_,
                                                          .links = links_,
-                                                         .linkAddress = dir + "help.html"});
+                                                         .linkAddress = dir + "help.html",
+                                                         .hiddenCopyName = "vaxtorin-test-" + std::to_string(::getpid())});
     program_->ShowMainWindow();
     return QTest::qWaitForWindowExposed(window());
   }

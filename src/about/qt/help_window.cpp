@@ -9,6 +9,7 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QUrl>
 #include <algorithm>
 
@@ -20,14 +21,18 @@ static void RegisterHelpResources() { Q_INIT_RESOURCE(help); }
 
 namespace vaxtorin {
 
-// The help's page in a window of its own; Esc and Ctrl+W close it.
+// The help's page in a window of its own, with a caret that the arrow keys move, as in a document;
+// Esc and Ctrl+W close it (Ctrl+W is the desktop's own Close key on X11: a second shortcut with it
+// would make the key ambiguous, and it would do nothing).
 class HelpBrowser : public QTextBrowser {
   Q_OBJECT
 
  public:
   HelpBrowser() {
+    setTextInteractionFlags(textInteractionFlags() | Qt::TextSelectableByKeyboard);
     auto* close = new QAction(this);
-    close->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence::Close});
+    close->setObjectName(QStringLiteral("CloseHelp"));
+    close->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
     close->setShortcutContext(Qt::WindowShortcut);
     addAction(close);
     connect(close, &QAction::triggered, this, &QWidget::close);
@@ -36,7 +41,9 @@ class HelpBrowser : public QTextBrowser {
 
 namespace {
 
-// The help as screen readers see it: a document, whose text they read, move through and select.
+// The help as screen readers see it: a document, whose text they read line by line, move through and
+// select. Qt marks where a table starts and ends with characters of its own (U+FDD0, U+FDD1), which
+// are read as line ends here.
 class HelpAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
  public:
   explicit HelpAccessible(HelpBrowser* browser) : QAccessibleWidget(browser, QAccessible::Document) {}
@@ -79,7 +86,29 @@ class HelpAccessible : public QAccessibleWidget, public QAccessibleTextInterface
   QString text(int start, int end) const override {
     QTextCursor cursor = At(start);
     cursor.setPosition(Clamped(end), QTextCursor::KeepAnchor);
-    return cursor.selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    QString text = cursor.selectedText();
+    for (QChar& character : text) {
+      if (character == QChar::ParagraphSeparator || character == QChar::LineSeparator || character == QChar(0xFDD0) ||
+          character == QChar(0xFDD1)) {
+        character = QLatin1Char('\n');
+      }
+    }
+    return text;
+  }
+  // A line is a line as the page is laid out, so that the arrow keys and a screen reader agree.
+  QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* start, int* end) const override {
+    if (boundary != QAccessible::LineBoundary) return QAccessibleTextInterface::textAtOffset(offset, boundary, start, end);
+    const QTextCursor cursor = At(offset);
+    const QTextBlock block = cursor.block();
+    const QTextLine line = block.layout() ? block.layout()->lineForTextPosition(cursor.positionInBlock()) : QTextLine();
+    if (!line.isValid()) {
+      *start = block.position();
+      *end = Clamped(block.position() + block.length());
+    } else {
+      *start = block.position() + line.textStart();
+      *end = Clamped(*start + line.textLength() + (line.lineNumber() + 1 == block.layout()->lineCount() ? 1 : 0));
+    }
+    return text(*start, *end);
   }
   int characterCount() const override { return browser()->document()->characterCount() - 1; }
   QRect characterRect(int offset) const override {

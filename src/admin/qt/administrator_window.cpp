@@ -26,16 +26,20 @@ QtAdministratorWindow::QtAdministratorWindow()
 }
 
 void QtAdministratorWindow::ShowGeneratorMarks(const GeneratorMarks& marks) {
+  marks_ = marks;
+  if (isVisible()) ShowMarks();
+}
+
+void QtAdministratorWindow::ShowMarks() {
   for (int cell = 1; cell <= kCellCount; ++cell) {
     QLabel* text = labels_[static_cast<std::size_t>(cell - 1)];
-    text->setText(ToQString(ControlLabelText(cell, marks)));
-    if (isVisible()) text->adjustSize();  // a hidden window's labels are fitted when it is shown
+    text->setText(ToQString(ControlLabelText(cell, marks_)));
+    text->adjustSize();  // measuring text loads fonts: done when the window is shown, not at start-up
   }
 }
 
 void QtAdministratorWindow::ShowInFront() {
-  // Measuring text loads fonts: done when the window is shown, not at start-up.
-  for (QLabel* text : labels_) text->adjustSize();
+  ShowMarks();
   if (lastPosition_ && !isVisible()) move(*lastPosition_);
   show();
   raise();

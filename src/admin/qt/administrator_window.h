@@ -20,7 +20,8 @@ class QtAdministratorWindow : public QWidget, public AdministratorWindow {
  public:
   QtAdministratorWindow();
 
-  // AdministratorWindow
+  // AdministratorWindow. A hidden window keeps the marks and shows them when it is shown, so that it
+  // tells screen readers of nothing while no one can see it.
   void ShowGeneratorMarks(const GeneratorMarks& marks) override;
   // Where the window system places a new window the first time; where the player left it afterwards.
   void ShowInFront() override;
@@ -29,7 +30,10 @@ class QtAdministratorWindow : public QWidget, public AdministratorWindow {
   void hideEvent(QHideEvent* event) override;
 
  private:
+  void ShowMarks();
+
   std::array<QLabel*, kCellCount> labels_{};
+  GeneratorMarks marks_;
   std::optional<QPoint> lastPosition_;
 };
 

@@ -4,12 +4,14 @@
 #include <QApplication>
 #include <QLocale>
 #include <QStyleHints>
+#include <unistd.h>
 
 #include "about/qt/desktop_link_opener.h"
 #include "app/platform_choice.h"
 #include "app/qt/program.h"
 #include "files/data_folder.h"
 #include "game/clock_random_source.h"
+#include "options/hidden_copy.h"
 #include "ui/qt_timer.h"
 #include "ui/window_look.h"
 
@@ -24,6 +26,10 @@ int main(int argc, char* argv[]) {
   const vaxtorin::PlatformChoice choice = vaxtorin::ChoosePlatform(vaxtorin::ProcessEnvironment);
   if (choice.platform) qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(*choice.platform));
   if (choice.inputMethod) qputenv("QT_IM_MODULE", QByteArray::fromStdString(*choice.inputMethod));
+  // Started again while a copy of the player's is hidden in boss mode on this display: that copy
+  // comes back, and nothing new starts.
+  const std::string hiddenCopyName = vaxtorin::HiddenCopyName(::geteuid(), vaxtorin::ProcessEnvironment("DISPLAY"));
+  if (vaxtorin::CallHiddenCopyBack(hiddenCopyName, ::geteuid())) return 0;
   // The game takes no command-line arguments, Qt's own options included.
   int qtArgc = argc > 0 ? 1 : 0;
   QApplication application(qtArgc, argv);
@@ -48,7 +54,8 @@ int main(int argc, char* argv[]) {
                              .doubleClickMs = QGuiApplication::styleHints()->mouseDoubleClickInterval(),
                              .random = random,
                              .links = links,
-                             .linkAddress = programDir ? *programDir + VAXTORIN_HELP_FROM_PROGRAM : std::string()});
+                             .linkAddress = programDir ? *programDir + VAXTORIN_HELP_FROM_PROGRAM : std::string(),
+                             .hiddenCopyName = hiddenCopyName});
 #ifdef VAXTORIN_STARTUP_PROBE
   InstallFirstPaintProbe();
 #endif

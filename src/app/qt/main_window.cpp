@@ -11,8 +11,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QStyledItemDelegate>
 
+#include "app/qt/level_list.h"
 #include "game/qt/board_panel.h"
 #include "ui/control_table.h"
 #include "ui/conversions.h"
@@ -74,34 +74,6 @@ void MakeBevel(QRect box, QWidget* parent) {
   line->setFrameStyle(QFrame::HLine | QFrame::Sunken);
   line->setGeometry(box.left(), box.bottom() - 1, box.width(), 2);
 }
-
-// The level list's items are this high, as laid out.
-constexpr int kListItemHeight = 12;
-
-class ListItemDelegate : public QStyledItemDelegate {
- public:
-  ListItemDelegate(int height, QObject* parent) : QStyledItemDelegate(parent), height_(height) {}
-  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    return {QStyledItemDelegate::sizeHint(option, index).width(), height_};
-  }
-
- private:
-  int height_;
-};
-
-// The level list. Its drop-down list is made when it first opens, not at start-up.
-class LevelList : public QComboBox {
- public:
-  using QComboBox::QComboBox;
-  void showPopup() override {
-    if (!itemsLaidOut_) setItemDelegate(new ListItemDelegate(kListItemHeight, this));
-    itemsLaidOut_ = true;
-    QComboBox::showPopup();
-  }
-
- private:
-  bool itemsLaidOut_ = false;
-};
 
 }  // namespace
 
@@ -214,7 +186,9 @@ void MainWindow::ShowError(const std::string& text) { vaxtorin::ShowError(text);
 
 void MainWindow::ShowPopupMenuAtCursor() {
   if (StartPanelVisible() || popupMenu_->isVisible()) return;
+  // Opened from the keyboard, it starts on its first item, which a screen reader says at once.
   popupMenu_->popup(board_->CursorPoint());
+  popupMenu_->setActiveAction(popupMenu_->actions().constFirst());
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {

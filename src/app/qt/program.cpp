@@ -3,12 +3,15 @@
 // The program: its windows, its handlers and their wiring.
 #include "app/qt/program.h"
 
+#include <unistd.h>
+
 #include "about/qt/help_window.h"
 #include "about/qt/version_dialog.h"
 #include "about/version_dialog.h"
 #include "admin/administrator.h"
 #include "admin/qt/administrator_window.h"
 #include "admin/qt/login_box.h"
+#include "app/qt/level_list.h"
 #include "app/qt/main_window.h"
 #include "boards/board_handlers.h"
 #include "boards/qt/board_file_dialogs.h"
@@ -17,6 +20,7 @@
 #include "game/qt/cell_panel.h"
 #include "options/boss_mode.h"
 #include "options/options.h"
+#include "options/qt/show_again_calls.h"
 #include "options/qt/transparency_dialog.h"
 #include "options/qt/tray_icon.h"
 #include "options/transparency.h"
@@ -24,8 +28,9 @@
 #include "ranking/qt/ranking_window.h"
 #include "ranking/ranking.h"
 #include "ui/centring.h"
-#include "ui/checkable_menu_item.h"
+#include "ui/accessible_roles.h"
 #include "ui/guarded.h"
+#include "ui/secret_fields.h"
 
 namespace vaxtorin {
 namespace {
@@ -46,17 +51,20 @@ Program::Program(DataFolder data, ProgramServices services) : data_(std::move(da
   transparencyDialog_ = std::make_unique<QtTransparencyDialog>();
   administratorWindow_ = std::make_unique<QtAdministratorWindow>();
   tray_ = std::make_unique<QtTrayIcon>();
+  showAgainCalls_ = std::make_unique<QtShowAgainCalls>(services_.hiddenCopyName, ::geteuid());
   help_ = std::make_unique<HelpWindow>();  // its window is made when first asked for
   nameBox_ = std::make_unique<NameBox>();
   loginBox_ = std::make_unique<LoginBox>();
   boardFileDialogs_ = std::make_unique<QtBoardFileDialogs>(mainWindow_.get());
   CellPanel::InstallAccessibility();
-  InstallCheckableMenuItemAccessibility();
+  InstallWindowAndPanelRoles();
+  LevelList::InstallAccessibility();
+  InstallSecretFieldGuard();
 
   // The handlers, each given the few things it drives.
   optionHandlers_ = std::make_unique<Options>(options_, *mainWindow_, data_.settings);
-  bossMode_ = std::make_unique<BossMode>(options_, *mainWindow_, *mainWindow_, *tray_, services_.trayClickTimer,
-                                         services_.doubleClickMs);
+  bossMode_ = std::make_unique<BossMode>(options_, *mainWindow_, *mainWindow_, *tray_, *showAgainCalls_,
+                                         services_.trayClickTimer, services_.doubleClickMs);
   transparency_ = std::make_unique<Transparency>(options_, *mainWindow_, *transparencyDialog_);
   ranking_ = std::make_unique<RankingHandlers>(data_.settings, *rankingWindow_, *nameBox_);
   game_ = std::make_unique<GameHandlers>(state_, *mainWindow_, mainWindow_->board(), services_.repaintTimer,
@@ -141,6 +149,7 @@ void Program::WireTrayIcon() {
   On(tray_.get(), &QtTrayIcon::TrayMouseClick, [this] { bossMode_->TrayMouseClick(); });
   On(tray_.get(), &QtTrayIcon::TrayButtonReleased, [this] { bossMode_->TrayButtonReleased(); });
   On(tray_.get(), &QtTrayIcon::TrayAreaGone, [this] { bossMode_->TrayAreaGone(); });
+  On(showAgainCalls_.get(), &QtShowAgainCalls::CalledBack, [this] { bossMode_->CalledBack(); });
 }
 
 void Program::WireTimers() {

@@ -30,6 +30,7 @@ class QtAdministratorWindow;
 class QtBoardFileDialogs;
 class QtRankingWindow;
 class QtTransparencyDialog;
+class QtShowAgainCalls;
 class QtTrayIcon;
 class QtVersionDialog;
 class RankingHandlers;
@@ -44,6 +45,7 @@ struct ProgramServices {
   RandomSource& random;
   LinkOpener& links;  // the desktop's handler for the version dialog's link
   std::string linkAddress;  // what the link opens
+  std::string hiddenCopyName;  // where a new copy calls this one back while it is hidden (hidden_copy.h)
 };
 
 class Program {
@@ -79,6 +81,7 @@ class Program {
   std::unique_ptr<QtTransparencyDialog> transparencyDialog_;
   std::unique_ptr<QtAdministratorWindow> administratorWindow_;
   std::unique_ptr<QtTrayIcon> tray_;
+  std::unique_ptr<QtShowAgainCalls> showAgainCalls_;
   std::unique_ptr<HelpWindow> help_;
   std::unique_ptr<NameBox> nameBox_;
   std::unique_ptr<LoginBox> loginBox_;

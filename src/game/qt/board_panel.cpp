@@ -3,6 +3,7 @@
 // The board's window.
 #include "game/qt/board_panel.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QStatusBar>
@@ -51,7 +52,10 @@ void BoardPanel::SetCellColour(int cell, Rgb colour) {
   cells_[static_cast<std::size_t>(cell - 1)]->SetColour(ToQColor(colour));
 }
 
-void BoardPanel::SetMoveText(const std::string& text) { movePanel_->setText(ToQString(text)); }
+void BoardPanel::SetMoveText(const std::string& text) {
+  movePanel_->setText(ToQString(text));
+  for (CellPanel* cell : cells_) cell->SetMoveText(movePanel_->text());
+}
 
 void BoardPanel::SetCellLit(int cell, bool lit) { cells_[static_cast<std::size_t>(cell - 1)]->SetLit(lit); }
 
@@ -60,6 +64,8 @@ void BoardPanel::ShowCursor(std::optional<int> cell) {
   // The cursor is the focus a screen reader follows.
   if (cell && QApplication::focusWidget() == window()) cells_[static_cast<std::size_t>(*cell - 1)]->ReportFocus();
 }
+
+bool BoardPanel::ScreenReaderFollows() const { return QAccessible::isActive(); }
 
 void BoardPanel::SetCovered(bool covered) {
   for (CellPanel* cell : cells_) cell->SetCovered(covered);

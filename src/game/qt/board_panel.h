@@ -29,6 +29,7 @@ class BoardPanel : public QWidget, public BoardView {
   void SetMoveText(const std::string& text) override;
   void SetCellLit(int cell, bool lit) override;
   void ShowCursor(std::optional<int> cell) override;
+  bool ScreenReaderFollows() const override;
 
   // Whether the start panel covers the board (screen readers then find no board).
   void SetCovered(bool covered);

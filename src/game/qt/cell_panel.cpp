@@ -23,7 +23,8 @@ constexpr Rgb kCursorColour = FromWindowsColour(0x800000);
 constexpr int kCursorWidth = 3;
 
 // A cell as screen readers see it: a toggle (a check box, the toggle screen readers know) named by its
-// place, checked while lit, focused under the keyboard's cursor, which presses.
+// place, checked while lit, focused under the keyboard's cursor, which presses; the move count is its
+// description.
 class CellAccessible : public QAccessibleWidget {
  public:
   explicit CellAccessible(CellPanel* cell) : QAccessibleWidget(cell, QAccessible::CheckBox) {
@@ -35,7 +36,7 @@ class CellAccessible : public QAccessibleWidget {
     const int row = (cell()->cell() - 1) / kBoardWidth + 1;
     const int column = (cell()->cell() - 1) % kBoardWidth + 1;
     if (kind == QAccessible::Name) return QStringLiteral("%1行%2列").arg(row).arg(column);
-    if (kind == QAccessible::Description) return cell()->lit() ? QStringLiteral("点灯") : QStringLiteral("消灯");
+    if (kind == QAccessible::Description) return cell()->moveText();
     return QAccessibleWidget::text(kind);
   }
   QAccessible::State state() const override {
@@ -116,6 +117,15 @@ void CellPanel::SetLit(bool lit) {
   QAccessible::State changed;
   changed.checked = true;
   ReportStateChange(this, changed);
+}
+
+void CellPanel::SetMoveText(const QString& text) {
+  if (moveText_ == text) return;
+  moveText_ = text;
+  // Only the cell that has the focus says it: the count once for each press.
+  if (!cursor_ || !QAccessible::isActive() || QApplication::focusWidget() != window()) return;
+  QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&event);
 }
 
 void CellPanel::paintEvent(QPaintEvent* event) {

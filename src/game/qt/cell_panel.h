@@ -30,6 +30,10 @@ class CellPanel : public QFrame {
   // The cell's state, which a screen reader reads (its colour may still show a press's glow).
   void SetLit(bool lit);
   bool lit() const { return lit_; }
+  // The move count, as the status bar shows it: a screen reader reads it with the cell, and hears it
+  // change on the cell under the cursor after each press.
+  void SetMoveText(const QString& text);
+  const QString& moveText() const { return moveText_; }
   // What a click does: for a screen reader's press action.
   void Click() { emit clicked(cell_); }
 
@@ -53,6 +57,7 @@ class CellPanel : public QFrame {
   bool cursor_ = false;
   bool lit_ = false;
   bool covered_ = true;
+  QString moveText_;
 };
 
 }  // namespace vaxtorin

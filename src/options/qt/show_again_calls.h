@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
+// The calls of a new copy of the game to this one while it is hidden in boss mode, taken on the
+// event loop.
+#pragma once
+
+#include <QObject>
+#include <memory>
+#include <string>
+
+#include "options/boss_mode.h"
+#include "options/hidden_copy.h"
+
+class QSocketNotifier;
+
+namespace vaxtorin {
+
+class QtShowAgainCalls : public QObject, public ShowAgainCalls {
+  Q_OBJECT
+
+ public:
+  // Listens, while asked to, for calls at `name` from `account` (hidden_copy.h).
+  QtShowAgainCalls(std::string name, uid_t account);
+  ~QtShowAgainCalls() override;
+
+  // ShowAgainCalls
+  void Listen() override;
+  void StopListening() override;
+
+ signals:
+  // A new copy of the account's asked this one to show its window again.
+  void CalledBack();
+
+ private:
+  HiddenCopyListener listener_;
+  std::unique_ptr<QSocketNotifier> notifier_;
+};
+
+}  // namespace vaxtorin

@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
+// What a screen reader takes each window and panel for: a top-level window is a window (a frame) or
+// a dialog, never a filler; a panel inside one (a QFrame that holds controls) is a grouping, never a
+// window of its own; a bevel line is a separator. Screen readers find the window around a control
+// by its role, and drop the focus events of a control whose window they cannot find active.
+#pragma once
+
+namespace vaxtorin {
+
+// Gives every window and panel of the program its role (once per program).
+void InstallWindowAndPanelRoles();
+
+}  // namespace vaxtorin
