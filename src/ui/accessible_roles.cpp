@@ -6,15 +6,41 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QFrame>
+#include <QLabel>
+#include <algorithm>
 
 namespace vaxtorin {
 namespace {
+
+constexpr const char* kReadWhole = "vaxtorinReadWhole";
+
+// A window read whole: a dialog whose description is its labels' text, top to bottom, left to right.
+class ReadWholeAccessible : public QAccessibleWidget {
+ public:
+  explicit ReadWholeAccessible(QWidget* window) : QAccessibleWidget(window, QAccessible::Dialog) {}
+  QString text(QAccessible::Text kind) const override {
+    if (kind != QAccessible::Description) return QAccessibleWidget::text(kind);
+    QList<QLabel*> labels;
+    for (QLabel* label : widget()->findChildren<QLabel*>()) {
+      if (label->isVisibleTo(widget()) && !label->text().isEmpty()) labels << label;
+    }
+    const auto at = [this](const QLabel* label) {
+      const QPoint place = label->mapTo(widget(), QPoint(0, 0));
+      return std::pair(place.y(), place.x());
+    };
+    std::stable_sort(labels.begin(), labels.end(), [&](const QLabel* a, const QLabel* b) { return at(a) < at(b); });
+    QStringList texts;
+    for (const QLabel* label : labels) texts << label->text();
+    return texts.join(QLatin1Char(' '));
+  }
+};
 
 // Asked for each class of an object, from its own class upwards, before Qt's own factory: only a
 // plain QWidget that is a window, and a plain QFrame, are given a role here.
 QAccessibleInterface* WindowAndPanelFactory(const QString& className, QObject* object) {
   if (!object || !object->isWidgetType()) return nullptr;
   auto* widget = static_cast<QWidget*>(object);
+  if (widget->isWindow() && widget->property(kReadWhole).toBool()) return new ReadWholeAccessible(widget);
   if (className == QLatin1String("QWidget") && widget->isWindow()) {
     return new QAccessibleWidget(widget, widget->windowType() == Qt::Dialog ? QAccessible::Dialog : QAccessible::Window);
   }
@@ -27,6 +53,8 @@ QAccessibleInterface* WindowAndPanelFactory(const QString& className, QObject* o
 }
 
 }  // namespace
+
+void ReadWholeWhenShown(QWidget* window) { window->setProperty(kReadWhole, true); }
 
 void InstallWindowAndPanelRoles() {
   static const bool installed = (QAccessible::installFactory(WindowAndPanelFactory), true);

@@ -6,9 +6,16 @@
 // by its role, and drop the focus events of a control whose window they cannot find active.
 #pragma once
 
+class QWidget;
+
 namespace vaxtorin {
 
 // Gives every window and panel of the program its role (once per program).
 void InstallWindowAndPanelRoles();
+
+// Makes a screen reader read `window` whole when it shows: its description is the text of its labels
+// in reading order, which a screen reader reads with a dialog's title (it passes over labels of a
+// single word, as a table's are). For a window whose labels say what it is for.
+void ReadWholeWhenShown(QWidget* window);
 
 }  // namespace vaxtorin

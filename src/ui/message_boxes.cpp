@@ -9,9 +9,11 @@
 
 namespace vaxtorin {
 
-void ShowApplicationMessage(QMessageBox::Icon icon, const QString& caption, const std::string& text) {
+void ShowApplicationMessage(QMessageBox::Icon icon, const QString& caption, const std::string& text,
+                            const QString& accessibleName) {
   QMessageBox box(icon, QString(), DisplayText(text), QMessageBox::Ok);
   SetCaption(&box, caption);
+  if (!accessibleName.isEmpty()) box.setAccessibleName(accessibleName);
   box.setWindowModality(Qt::ApplicationModal);
   CentreByFrameWhenShown(&box);
   box.exec();

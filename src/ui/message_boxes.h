@@ -12,7 +12,9 @@ class QWidget;
 namespace vaxtorin {
 
 // The application's own message box: one OK button, every window of the program blocked while it is open.
-void ShowApplicationMessage(QMessageBox::Icon icon, const QString& caption, const std::string& text);
+// `accessibleName` is what a screen reader calls the box (its title stays `caption`).
+void ShowApplicationMessage(QMessageBox::Icon icon, const QString& caption, const std::string& text,
+                            const QString& accessibleName = QString());
 
 // A Yes/No question with a question icon and a blank title, modal to `owner` only; true on Yes.
 bool AskYesNo(QWidget* owner, const std::string& text);

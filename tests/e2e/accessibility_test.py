@@ -30,7 +30,7 @@ for tool in ("xdotool", "xprop", "openbox"):
         print("SKIPPED: %s is not installed (scripts/install-deps installs it)" % tool)
         sys.exit(77)
 
-CELL_NAME = re.compile(r"^([1-5])行([1-5])列$")
+CELL_NAME = re.compile(r"^([1-5])行([1-5])列( \d+手目)?$")
 NAME_PROMPT = "最高手数です！名前を入力してください"
 CONGRATULATION = "お見事！クリアーです"
 failures = []
@@ -90,10 +90,12 @@ class Heard:
 
 
 def focused_on(name=None, role=None):
-    """A focus event (one comes for each move of the focus, beside the state changes)."""
+    """A focus event (one comes for each move of the focus, beside the state changes). A cell's name
+    is its place followed by the move count: `name` names the place."""
     def predicate(event):
         kind, source, source_role, _ = event
-        return kind.startswith("focus") and (name is None or source == name) and (role is None or source_role == role)
+        named = name is None or source == name or (source.startswith(name + " ") and CELL_NAME.match(source))
+        return kind.startswith("focus") and named and (role is None or source_role == role)
     return predicate
 
 
@@ -219,17 +221,17 @@ def main():
         said.wait(focused_on("新規ゲーム開始"), "Tab is heard on 新規ゲーム開始")
         keys("space")
         said.wait(lambda e: e[0] == "object:property-change:accessible-name" and e[1] == "0手目", "the count says 0手目")
+        # With a screen reader the game starts with the cursor, the focus it follows, on the centre.
+        event = said.wait(focused_on("3行3列", "check box"), "the game starts with the focus on the centre cell")
         check(wait_for(lambda: all(has(cell, pyatspi.STATE_SHOWING) for cell in cells), 10) is not None,
               "the board shows during the game")
         check(level is not None and not has(level, pyatspi.STATE_SHOWING), "the start panel's controls do not")
 
         lit = [has(by_place.get(cell), pyatspi.STATE_CHECKED) for cell in range(25)]
         presses = solve(lit)
+        board = list(lit)  # as the presses leave it
         check(any(presses), "the board read from the cells' states needs presses: %d lit" % sum(lit))
 
-        # The first arrow shows the cursor: a screen reader hears on which cell.
-        keys("Left")
-        event = said.wait(focused_on(role="check box"), "an arrow is heard on a cell")
         cursor = place(event[1]) if event else None
         check(cursor == 12, "the cursor first stands on the centre: %s" % (event[1] if event else None))
         count = 0
@@ -254,13 +256,22 @@ def main():
             said = Heard()  # what the press brings: the count, and the cells it switches
             keys("space")
             count += 1
-            name = by_place[target].name
+            name = "%d行%d列 %d手目" % (target // 5 + 1, target % 5 + 1, count)
             counted = Heard()
             counted.start = said.start
             counted.wait(lambda e: e[0] == "object:property-change:accessible-name" and e[1] == "%d手目" % count,
                          "the count says %d手目" % count)
-            said.wait(lambda e: e[0] == "object:state-changed:checked" and e[1] == name,
-                      "the press is heard on %s" % name)
+            # The cell under the cursor is told again, whole, as a new object with the focus: its name
+            # with the count, its state.
+            event = said.wait(focused_on(name, "check box"), "the press is heard on %s" % name)
+            cell = by_place[target] = the(app, lambda n: n.name == name and has(n, pyatspi.STATE_FOCUSED),
+                                          "the pressed cell, told again")
+            r, c = divmod(target, 5)
+            for dr, dc in ((0, 0), (-1, 0), (1, 0), (0, -1), (0, 1)):
+                if 0 <= r + dr < 5 and 0 <= c + dc < 5:
+                    board[(r + dr) * 5 + c + dc] = not board[(r + dr) * 5 + c + dc]
+            check(cell is not None and has(cell, pyatspi.STATE_CHECKED) == board[target],
+                  "the pressed cell's state is the new one")
 
         # The congratulation: its OK button has the focus; Return answers it. Then the name box.
         said.wait(focused_on("OK"), "the congratulation's OK button has the focus", seconds=20)

@@ -129,7 +129,7 @@ class KeyboardAndScreenReaderTest : public QObject {
 
     QTest::keyClick(window(), Qt::Key_Up);  // the first arrow shows the cursor on the centre
     QCOMPARE(FocusedCells(), QList<int>{13});
-    QCOMPARE(centre->text(QAccessible::Name), QStringLiteral("3行3列"));
+    QCOMPARE(centre->text(QAccessible::Name), QStringLiteral("3行3列 0手目"));
     QTest::keyClick(window(), Qt::Key_Up);
     QCOMPARE(FocusedCells(), QList<int>{8});
 
@@ -202,7 +202,7 @@ class KeyboardAndScreenReaderTest : public QObject {
                              "boss mode's item is a checkable menu item in its place",
                              "every item of the menus knows its place",
                              "the administrator window is a dialog",
-                             "a password field sends no typed character", "a cell's description is the move count",
+                             "a password field sends no typed character", "a cell's name says its place and the move count",
                              "the help has a caret and lines without table markers",
                              "the help's close keys are Esc and Ctrl+W alone"}) {
       QTest::newRow(fact) << QString::fromUtf8(fact);
@@ -235,7 +235,14 @@ class KeyboardAndScreenReaderTest : public QObject {
         running_.levelList()->setCurrentIndex(level);
         QCOMPARE(list->text(QAccessible::Value), QStringLiteral("Level %1").arg(level + 1));
         QCOMPARE(list->textInterface()->text(0, list->textInterface()->characterCount()), QStringLiteral("Level %1").arg(level + 1));
-        QCOMPARE(list->text(QAccessible::Description), QString());  // said when it changes, not read after
+        QCOMPARE(list->childCount(), 7);
+        for (int item = 0; item < 7; ++item) {
+          QCOMPARE(list->child(item)->role(), QAccessible::ListItem);
+          QCOMPARE(list->child(item)->text(QAccessible::Name), QStringLiteral("Level %1").arg(item + 1));
+          QCOMPARE(bool(list->child(item)->state().selected), item == level);
+          QCOMPARE(list->indexOfChild(list->child(item)), item);
+          QCOMPARE(list->child(item)->parent(), list);
+        }
       }
     } else if (fact == "boss mode's item is a checkable menu item in its place") {
       QVERIFY(running_.StartNewGame());
@@ -288,12 +295,14 @@ class KeyboardAndScreenReaderTest : public QObject {
       field.setEchoMode(QLineEdit::Normal);  // a name is no secret
       QAccessibleTextInsertEvent name(&field, 0, QStringLiteral("Ann"));
       QVERIFY(!WithoutSecret(&name));
-    } else if (fact == "a cell's description is the move count") {
+    } else if (fact == "a cell's name says its place and the move count") {
+      QCOMPARE(Accessible(running_.cellPanel(7))->text(QAccessible::Name), QStringLiteral("2行2列"));  // no game yet
       QVERIFY(running_.StartNewGame());
-      QCOMPARE(Accessible(running_.cellPanel(7))->text(QAccessible::Description), QStringLiteral("0手目"));
+      QCOMPARE(Accessible(running_.cellPanel(7))->text(QAccessible::Name), QStringLiteral("2行2列 0手目"));
       QTest::keyClick(window(), Qt::Key_Right);
       QTest::keyClick(window(), Qt::Key_Space);
-      QCOMPARE(Accessible(running_.cellPanel(7))->text(QAccessible::Description), QStringLiteral("1手目"));
+      QCOMPARE(Accessible(running_.cellPanel(7))->text(QAccessible::Name), QStringLiteral("2行2列 1手目"));
+      QCOMPARE(Accessible(running_.cellPanel(7))->text(QAccessible::Description), QString());
     } else if (fact == "the help has a caret and lines without table markers") {
       QTest::keyClick(running_.levelList(), Qt::Key_F1);
       auto* help = qobject_cast<QTextBrowser*>(TopLevel("Help"));
@@ -357,6 +366,7 @@ class KeyboardAndScreenReaderTest : public QObject {
                  menu->pos() == cell->mapToGlobal(cell->rect().center()),
              qPrintable(QStringLiteral("menu at %1,%2").arg(menu->x()).arg(menu->y())));
     // It starts on its first item, for a screen reader to say; its keys are those of a menu.
+    QTRY_VERIFY(menu->activeAction());
     QCOMPARE(menu->activeAction()->objectName(), QStringLiteral("NerGame"));
     QTest::keyClick(menu, Qt::Key_Down);
     QCOMPARE(menu->activeAction()->objectName(), QStringLiteral("Load"));

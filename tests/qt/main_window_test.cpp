@@ -171,29 +171,29 @@ class MainWindowTest : public QObject {
     QCOMPARE(CentrePixel(running_.cellPanel(12)), QColor(255, 208, 208));  // the cursor's frame leaves the glow in view
   }
 
-  // A screen reader sees each cell as a toggle named by its place, checked while lit, that presses,
-  // with the move count as its description; and the move count as text.
+  // A screen reader sees each cell as a toggle named by its place and the move count, checked while
+  // lit, that presses; and the move count as text.
   void screenReadersSeeTheCellsAndTheCount() {
     QTest::mouseClick(running_.newGameButton(), Qt::LeftButton);
     running_.Tick();
     QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(running_.cellPanel(8));
     QVERIFY(cell);
     QCOMPARE(cell->role(), QAccessible::CheckBox);
-    QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("2行3列"));
+    QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("2行3列 0手目"));
     const bool lit = running_.state().board[8];
     QVERIFY(cell->state().checkable);
     QCOMPARE(bool(cell->state().checked), lit);
-    QCOMPARE(cell->text(QAccessible::Description), QStringLiteral("0手目"));
+    QCOMPARE(cell->text(QAccessible::Description), QString());
     QAccessibleActionInterface* actions = cell->actionInterface();
     QVERIFY(actions);
     QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
     actions->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(running_.state().moveCount, 1);
     QCOMPARE(bool(cell->state().checked), !lit);  // at once, though the cell still glows
-    QCOMPARE(cell->text(QAccessible::Description), QStringLiteral("1手目"));
+    QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("2行3列 1手目"));
     QAccessibleInterface* count = QAccessible::queryAccessibleInterface(running_.moveLabel());
     QCOMPARE(count->text(QAccessible::Name), QStringLiteral("1手目"));
-    QCOMPARE(QAccessible::queryAccessibleInterface(running_.cellPanel(25))->text(QAccessible::Name), QStringLiteral("5行5列"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(running_.cellPanel(25))->text(QAccessible::Name), QStringLiteral("5行5列 1手目"));
   }
 
   void f1ShowsTheHelpInJapanese() {

@@ -3,8 +3,11 @@
 // The administrator window.
 #include "admin/qt/administrator_window.h"
 
+#include <QCloseEvent>
+#include <QHideEvent>
 #include <QLabel>
 
+#include "ui/accessible_roles.h"
 #include "ui/conversions.h"
 #include "ui/window_look.h"
 #include "admin/control_labels.h"
@@ -17,6 +20,7 @@ QtAdministratorWindow::QtAdministratorWindow()
   SetCaption(this, QStringLiteral("Control Window for Administrator"));
   setFont(GameFont());
   setFixedSize(329, 122);
+  ReadWholeWhenShown(this);
   for (int cell = 1; cell <= kCellCount; ++cell) {
     auto* text = new QLabel(ToQString(ControlLabelText(cell, std::nullopt)), this);
     text->setObjectName(QStringLiteral("Label%1").arg(cell));
@@ -49,6 +53,11 @@ void QtAdministratorWindow::ShowInFront() {
 void QtAdministratorWindow::hideEvent(QHideEvent* event) {
   lastPosition_ = pos();
   QWidget::hideEvent(event);
+}
+
+void QtAdministratorWindow::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  if (event->isAccepted()) emit Closed();
 }
 
 }  // namespace vaxtorin

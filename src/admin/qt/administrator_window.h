@@ -26,8 +26,13 @@ class QtAdministratorWindow : public QWidget, public AdministratorWindow {
   // Where the window system places a new window the first time; where the player left it afterwards.
   void ShowInFront() override;
 
+ signals:
+  // The player closed the window.
+  void Closed();
+
  protected:
   void hideEvent(QHideEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void ShowMarks();

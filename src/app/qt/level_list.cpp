@@ -3,10 +3,11 @@
 // The start panel's level list.
 #include "app/qt/level_list.h"
 
-#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QPointer>
 #include <QStyledItemDelegate>
+#include <vector>
 
 namespace vaxtorin {
 namespace {
@@ -25,13 +26,54 @@ class ListItemDelegate : public QStyledItemDelegate {
   int height_;
 };
 
-// The level list as screen readers see it: a combo box whose value (its text) is the chosen level.
-// Screen readers find a drop-down's chosen item through a selection that Qt does not offer here, so
-// a change of level is said as a description of the list for the moment it is told.
+// One level of the list, for screen readers: a list item that has the focus while it is the chosen
+// level of the focused list. Its object is a placeholder of its own, so that Qt's record of which
+// interface stands for which object keeps the list's own.
+class LevelItemAccessible : public QAccessibleInterface {
+ public:
+  LevelItemAccessible(LevelList* list, int index) : list_(list), index_(index), placeholder_(list) {}
+
+  bool isValid() const override { return list_ && index_ < list_->count(); }
+  QObject* object() const override { return const_cast<QObject*>(&placeholder_); }
+  QWindow* window() const override { return list_ ? list_->window()->windowHandle() : nullptr; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(list_); }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QString text(QAccessible::Text kind) const override {
+    return kind == QAccessible::Name && isValid() ? list_->itemText(index_) : QString();
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override { return list_ ? QRect(list_->mapToGlobal(QPoint(0, 0)), list_->size()) : QRect(); }
+  QAccessible::Role role() const override { return QAccessible::ListItem; }
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    if (!isValid()) return state;
+    const bool chosen = list_->currentIndex() == index_;
+    state.selectable = true;
+    state.selected = chosen;
+    state.focusable = true;
+    state.focused = chosen && list_->hasFocus();
+    state.invisible = !list_->isVisible();
+    return state;
+  }
+
+ private:
+  QPointer<LevelList> list_;
+  int index_;
+  QObject placeholder_;
+};
+
+// The level list as screen readers see it: a combo box whose value (its text) is the chosen level,
+// with a list item for each level. Screen readers find a drop-down's chosen item through a selection
+// that Qt does not offer here, so a change of level moves the focus they follow to its item, as the
+// desktop's own drop-down lists do.
 class LevelListAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
  public:
-  explicit LevelListAccessible(LevelList* list) : QAccessibleWidget(list, QAccessible::ComboBox) {
-    addControllingSignal(QStringLiteral("currentIndexChanged(int)"));
+  explicit LevelListAccessible(LevelList* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
+  ~LevelListAccessible() override {
+    for (QAccessible::Id id : items_) QAccessible::deleteAccessibleInterface(id);
   }
   LevelList* list() const { return static_cast<LevelList*>(widget()); }
 
@@ -39,16 +81,28 @@ class LevelListAccessible : public QAccessibleWidget, public QAccessibleTextInte
     if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
     return QAccessibleWidget::interface_cast(type);
   }
+  int childCount() const override { return list()->count(); }
+  QAccessibleInterface* child(int index) const override {
+    if (index < 0 || index >= list()->count()) return nullptr;
+    while (static_cast<int>(items_.size()) <= index) {
+      items_.push_back(QAccessible::registerAccessibleInterface(new LevelItemAccessible(list(), static_cast<int>(items_.size()))));
+    }
+    return QAccessible::accessibleInterface(items_[static_cast<std::size_t>(index)]);
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    for (std::size_t index = 0; index < items_.size(); ++index) {
+      if (QAccessible::accessibleInterface(items_[index]) == child) return static_cast<int>(index);
+    }
+    return -1;
+  }
   QString text(QAccessible::Text kind) const override {
     if (kind == QAccessible::Name || kind == QAccessible::Value) return list()->currentText();
-    if (kind == QAccessible::Description) return list()->property(kAnnouncement).toString();
     return QAccessibleWidget::text(kind);
   }
   QAccessible::State state() const override {
     QAccessible::State state = QAccessibleWidget::state();
     state.expandable = true;
-    state.expanded = list()->view() && list()->view()->isVisible();
-    state.collapsed = !state.expanded;
+    state.collapsed = true;
     return state;
   }
   QStringList actionNames() const override { return {showMenuAction()}; }
@@ -75,7 +129,8 @@ class LevelListAccessible : public QAccessibleWidget, public QAccessibleTextInte
     return {};
   }
 
-  static constexpr const char* kAnnouncement = "vaxtorinAnnouncement";
+ private:
+  mutable std::vector<QAccessible::Id> items_;
 };
 
 QAccessibleInterface* LevelListFactory(const QString& className, QObject* object) {
@@ -104,11 +159,11 @@ void LevelList::showPopup() {
 
 void LevelList::AnnounceLevel() {
   if (!QAccessible::isActive() || !hasFocus()) return;
-  // The bridge reads the description when it is told, so it is the level only for this event.
-  setProperty(LevelListAccessible::kAnnouncement, currentText());
-  QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+  QAccessibleInterface* list = QAccessible::queryAccessibleInterface(this);
+  QAccessibleInterface* item = list ? list->child(currentIndex()) : nullptr;
+  if (!item) return;
+  QAccessibleEvent event(item, QAccessible::Focus);
   QAccessible::updateAccessibility(&event);
-  setProperty(LevelListAccessible::kAnnouncement, QString());
 }
 
 }  // namespace vaxtorin

@@ -20,7 +20,7 @@ class LevelList : public QComboBox {
   void showPopup() override;
 
  private:
-  // Says the chosen level to a screen reader, as the list's description for that moment.
+  // Moves a screen reader's focus to the chosen level's item.
   void AnnounceLevel();
 
   bool itemsLaidOut_ = false;

@@ -157,7 +157,8 @@ void MainWindow::SetStartPanelVisible(bool visible) {
 }
 
 void MainWindow::ShowCongratulation(const std::string& text) {
-  ShowApplicationMessage(QMessageBox::Information, QString(), text);
+  // A screen reader calls the box by the count of the clear, which it says before the text.
+  ShowApplicationMessage(QMessageBox::Information, QString(), text, board_->MoveText());
 }
 
 void MainWindow::SetCaption(const std::string& caption) { vaxtorin::SetCaption(this, ToQString(caption)); }
@@ -186,9 +187,15 @@ void MainWindow::ShowError(const std::string& text) { vaxtorin::ShowError(text);
 
 void MainWindow::ShowPopupMenuAtCursor() {
   if (StartPanelVisible() || popupMenu_->isVisible()) return;
-  // Opened from the keyboard, it starts on its first item, which a screen reader says at once.
+  // Opened from the keyboard, it starts on its first item, which a screen reader says once it has
+  // heard of the menu's window.
   popupMenu_->popup(board_->CursorPoint());
-  popupMenu_->setActiveAction(popupMenu_->actions().constFirst());
+  QMetaObject::invokeMethod(
+      popupMenu_,
+      [menu = popupMenu_] {
+        if (menu->isVisible() && !menu->activeAction()) menu->setActiveAction(menu->actions().constFirst());
+      },
+      Qt::QueuedConnection);
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
@@ -213,7 +220,9 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
 
 void MainWindow::focusInEvent(QFocusEvent* event) {
   QWidget::focusInEvent(event);
-  board_->ReportCursorFocus();  // back on the board (a dialog has closed, say)
+  // Back on the board (a game has started, a dialog or the menu has closed): the cursor's cell has the
+  // focus a screen reader follows, told after Qt has told it the window has the focus.
+  QMetaObject::invokeMethod(board_, &BoardPanel::ReportCursorFocus, Qt::QueuedConnection);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

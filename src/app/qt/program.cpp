@@ -44,6 +44,11 @@ void On(Window* window, Signal signal, Handler handler) {
 }  // namespace
 
 Program::Program(DataFolder data, ProgramServices services) : data_(std::move(data)), services_(std::move(services)) {
+  // What screen readers are told of the windows, before any window can tell them anything.
+  CellPanel::InstallAccessibility();
+  InstallWindowAndPanelRoles();
+  LevelList::InstallAccessibility();
+  InstallSecretFieldGuard();
   // The five windows, in their order, and what the program shows besides.
   mainWindow_ = std::make_unique<MainWindow>();
   versionDialog_ = std::make_unique<QtVersionDialog>();
@@ -56,10 +61,6 @@ Program::Program(DataFolder data, ProgramServices services) : data_(std::move(da
   nameBox_ = std::make_unique<NameBox>();
   loginBox_ = std::make_unique<LoginBox>();
   boardFileDialogs_ = std::make_unique<QtBoardFileDialogs>(mainWindow_.get());
-  CellPanel::InstallAccessibility();
-  InstallWindowAndPanelRoles();
-  LevelList::InstallAccessibility();
-  InstallSecretFieldGuard();
 
   // The handlers, each given the few things it drives.
   optionHandlers_ = std::make_unique<Options>(options_, *mainWindow_, data_.settings);
@@ -78,6 +79,7 @@ Program::Program(DataFolder data, ProgramServices services) : data_(std::move(da
   WireRankingWindow();
   WireVersionDialog();
   WireTransparencyDialog();
+  WireAdministratorWindow();
   WireTrayIcon();
   WireTimers();
 
@@ -143,6 +145,13 @@ void Program::WireTransparencyDialog() {
   On(transparencyDialog_.get(), &QtTransparencyDialog::FormShow, [this] { transparency_->FormShow(); });
   On(transparencyDialog_.get(), &QtTransparencyDialog::ToumeidoChange,
      [this](int position) { transparency_->ToumeidoChange(position); });
+}
+
+void Program::WireAdministratorWindow() {
+  // Closed, it gives the keyboard back to the game, as a dialog gives it back to its owner.
+  On(administratorWindow_.get(), &QtAdministratorWindow::Closed, [w = mainWindow_.get()] {
+    if (w->isVisible()) w->activateWindow();
+  });
 }
 
 void Program::WireTrayIcon() {

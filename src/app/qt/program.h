@@ -66,6 +66,7 @@ class Program {
   void WireRankingWindow();
   void WireVersionDialog();
   void WireTransparencyDialog();
+  void WireAdministratorWindow();
   void WireTrayIcon();
   void WireTimers();
 

@@ -55,6 +55,10 @@ void BoardPanel::SetCellColour(int cell, Rgb colour) {
 void BoardPanel::SetMoveText(const std::string& text) {
   movePanel_->setText(ToQString(text));
   for (CellPanel* cell : cells_) cell->SetMoveText(movePanel_->text());
+  // After a press, the cell under the cursor is told again, whole: with the count and its state.
+  for (CellPanel* cell : cells_) {
+    if (cell->cursorShown()) cell->Reannounce();
+  }
 }
 
 void BoardPanel::SetCellLit(int cell, bool lit) { cells_[static_cast<std::size_t>(cell - 1)]->SetLit(lit); }
@@ -64,6 +68,8 @@ void BoardPanel::ShowCursor(std::optional<int> cell) {
   // The cursor is the focus a screen reader follows.
   if (cell && QApplication::focusWidget() == window()) cells_[static_cast<std::size_t>(*cell - 1)]->ReportFocus();
 }
+
+QString BoardPanel::MoveText() const { return movePanel_->text(); }
 
 bool BoardPanel::ScreenReaderFollows() const { return QAccessible::isActive(); }
 
@@ -82,6 +88,7 @@ QPoint BoardPanel::CursorPoint() const {
 }
 
 void BoardPanel::ReportCursorFocus() {
+  if (QApplication::focusWidget() != window()) return;  // the start panel's control has it, say
   for (CellPanel* cell : cells_) {
     if (cell->cursorShown()) cell->ReportFocus();
   }

@@ -31,6 +31,8 @@ class BoardPanel : public QWidget, public BoardView {
   void ShowCursor(std::optional<int> cell) override;
   bool ScreenReaderFollows() const override;
 
+  // The move count as the status bar shows it.
+  QString MoveText() const;
   // Whether the start panel covers the board (screen readers then find no board).
   void SetCovered(bool covered);
   // Where the move count stands in the status bar.

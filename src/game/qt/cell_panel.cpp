@@ -23,8 +23,8 @@ constexpr Rgb kCursorColour = FromWindowsColour(0x800000);
 constexpr int kCursorWidth = 3;
 
 // A cell as screen readers see it: a toggle (a check box, the toggle screen readers know) named by its
-// place, checked while lit, focused under the keyboard's cursor, which presses; the move count is its
-// description.
+// place and the move count ("2行3列 1手目"), checked while lit, focused under the keyboard's cursor,
+// which presses.
 class CellAccessible : public QAccessibleWidget {
  public:
   explicit CellAccessible(CellPanel* cell) : QAccessibleWidget(cell, QAccessible::CheckBox) {
@@ -35,8 +35,11 @@ class CellAccessible : public QAccessibleWidget {
   QString text(QAccessible::Text kind) const override {
     const int row = (cell()->cell() - 1) / kBoardWidth + 1;
     const int column = (cell()->cell() - 1) % kBoardWidth + 1;
-    if (kind == QAccessible::Name) return QStringLiteral("%1行%2列").arg(row).arg(column);
-    if (kind == QAccessible::Description) return cell()->moveText();
+    if (kind == QAccessible::Name) {
+      const QString place = QStringLiteral("%1行%2列").arg(row).arg(column);
+      return cell()->moveText().isEmpty() ? place : place + QLatin1Char(' ') + cell()->moveText();
+    }
+    if (kind == QAccessible::Description) return QString();  // the state is said once, as the toggle's
     return QAccessibleWidget::text(kind);
   }
   QAccessible::State state() const override {
@@ -97,10 +100,22 @@ void CellPanel::SetCursor(bool shown) {
   update();
 }
 
+bool CellPanel::FocusFollowed() const {
+  return cursor_ && QAccessible::isActive() && QApplication::focusWidget() == window();
+}
+
 void CellPanel::ReportFocus() {
-  if (!cursor_ || !QAccessible::isActive()) return;
+  if (!cursor_ || covered_ || !QAccessible::isActive()) return;
   QAccessibleEvent event(this, QAccessible::Focus);
   QAccessible::updateAccessibility(&event);
+}
+
+void CellPanel::Reannounce() {
+  if (!FocusFollowed()) return;
+  if (QAccessibleInterface* told = QAccessible::queryAccessibleInterface(this)) {
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(told));
+  }
+  ReportFocus();
 }
 
 void CellPanel::SetCovered(bool covered) {
@@ -114,6 +129,7 @@ void CellPanel::SetCovered(bool covered) {
 void CellPanel::SetLit(bool lit) {
   if (lit_ == lit) return;
   lit_ = lit;
+  if (FocusFollowed()) return;  // told whole with the count, after the press
   QAccessible::State changed;
   changed.checked = true;
   ReportStateChange(this, changed);
@@ -122,9 +138,10 @@ void CellPanel::SetLit(bool lit) {
 void CellPanel::SetMoveText(const QString& text) {
   if (moveText_ == text) return;
   moveText_ = text;
-  // Only the cell that has the focus says it: the count once for each press.
-  if (!cursor_ || !QAccessible::isActive() || QApplication::focusWidget() != window()) return;
-  QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+  // Every cell's name changes with it (a screen reader keeps the names it was told); the one that
+  // has the focus is told whole after the press.
+  if (!QAccessible::isActive() || FocusFollowed()) return;
+  QAccessibleEvent event(this, QAccessible::NameChanged);
   QAccessible::updateAccessibility(&event);
 }
 

@@ -21,17 +21,23 @@ class CellPanel : public QFrame {
   void SetColour(const QColor& colour);
   // Whether the keyboard's cursor stands on this cell.
   void SetCursor(bool shown);
+  // Whether a screen reader follows this cell as the focus: its changes are then told by Reannounce.
+  bool FocusFollowed() const;
   bool cursorShown() const { return cursor_; }
   // Tells screen readers that the keyboard's cursor, and with it the focus they follow, is here.
   void ReportFocus();
+  // Tells them so again after a press, so that they say the cell whole, with the count and its state:
+  // a screen reader says nothing of a focus that stays where it is, so the cell comes back as a new
+  // accessible object.
+  void Reannounce();
   // Whether the start panel covers the board.
   void SetCovered(bool covered);
   bool covered() const { return covered_; }
   // The cell's state, which a screen reader reads (its colour may still show a press's glow).
   void SetLit(bool lit);
   bool lit() const { return lit_; }
-  // The move count, as the status bar shows it: a screen reader reads it with the cell, and hears it
-  // change on the cell under the cursor after each press.
+  // The move count, as the status bar shows it: a screen reader reads it in the cell's name, and
+  // hears it change on the cell under the cursor after each press.
   void SetMoveText(const QString& text);
   const QString& moveText() const { return moveText_; }
   // What a click does: for a screen reader's press action.

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "ui/accessible_roles.h"
 #include "ui/centring.h"
 #include "ui/control_table.h"
 #include "ui/conversions.h"
@@ -33,6 +34,7 @@ QtRankingWindow::QtRankingWindow()
   setFont(GameFont());
   setFixedSize(169, 337);
   setModal(true);
+  ReadWholeWhenShown(this);
 
   auto* panel = new QFrame(this);
   panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
