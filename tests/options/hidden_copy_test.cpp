@@ -30,9 +30,12 @@ class Answering {
       }
     });
   }
-  ~Answering() {
+  ~Answering() { Stop(); }
+  // Stops taking calls; the number of calls taken.
+  int Stop() {
     stop_ = true;
-    thread_.join();
+    if (thread_.joinable()) thread_.join();
+    return taken;
   }
   std::atomic<int> taken = 0;
 
@@ -54,8 +57,8 @@ TEST(HiddenCopy, AListeningCopyOfTheAccountIsCalledBackAndNothingElseAnswers) {
   {
     Answering answering(listener);
     EXPECT_TRUE(CallHiddenCopyBack(name, me));
-    EXPECT_EQ(answering.taken, 1);
     EXPECT_FALSE(CallHiddenCopyBack(TestName("another display"), me, 200));
+    EXPECT_EQ(answering.Stop(), 1);
   }
   listener.Stop();
   EXPECT_FALSE(CallHiddenCopyBack(name, me, 200)) << "a copy that came back listens no more";
@@ -102,7 +105,7 @@ TEST(HiddenCopy, AnotherAccountCanNeitherAnswerNorCall) {
   int status = 0;
   ::waitpid(caller, &status, 0);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other account's call was answered";
-  EXPECT_EQ(answering.taken, 0);
+  EXPECT_EQ(answering.Stop(), 0);
 }
 
 }  // namespace
