@@ -204,7 +204,8 @@ class KeyboardAndScreenReaderTest : public QObject {
                              "the administrator window is a dialog",
                              "a password field sends no typed character", "a cell's name says its place and the move count",
                              "the help has a caret and lines without table markers",
-                             "the help's close keys are Esc and Ctrl+W alone"}) {
+                             "the help's close keys are Esc and Ctrl+W alone",
+                             "the transparency slider's value is a share of full opacity"}) {
       QTest::newRow(fact) << QString::fromUtf8(fact);
     }
   }
@@ -334,6 +335,23 @@ class KeyboardAndScreenReaderTest : public QObject {
         QVERIFY(action->objectName() == "CloseHelp" || !action->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_W)));
       }
       help->close();
+    } else if (fact == "the transparency slider's value is a share of full opacity") {
+      auto* slider = Child<QScrollBar>(TopLevel("Toumei"), "Toumeido");
+      QAccessibleInterface* value = Accessible(slider);
+      QCOMPARE(value->role(), QAccessible::ScrollBar);
+      QCOMPARE(value->text(QAccessible::Name), QStringLiteral("透明度"));
+      QVERIFY(value->valueInterface());
+      for (int level : {5, 120, 255}) {
+        slider->setValue(level);
+        QCOMPARE(value->valueInterface()->currentValue().toInt(), level);
+        // What a screen reader says as a percentage: the value over the range's span.
+        const double share = value->valueInterface()->currentValue().toDouble() /
+                             (value->valueInterface()->maximumValue().toDouble() -
+                              value->valueInterface()->minimumValue().toDouble());
+        QCOMPARE(qRound(share * 100), qRound(level * 100.0 / 255));
+      }
+      value->valueInterface()->setCurrentValue(0);
+      QCOMPARE(slider->value(), 5);  // the dialog's own least
     } else {
       QFAIL("no such fact");
     }

@@ -3,6 +3,8 @@
 // The transparency dialog.
 #include "options/qt/transparency_dialog.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScrollBar>
@@ -12,10 +14,11 @@
 #include "ui/window_look.h"
 
 namespace vaxtorin {
-namespace {
 
 // The slider: its keys move it as SliderMoveFor says.
 class Toumeido : public QScrollBar {
+  Q_OBJECT
+
  public:
   using QScrollBar::QScrollBar;
 
@@ -32,11 +35,45 @@ class Toumeido : public QScrollBar {
   }
 };
 
+namespace {
+
+// The slider as screen readers see it: a scroll bar whose value is the opacity level on its own
+// scale, 0 (clear) to 255 (opaque), so that a screen reader that says a value as a share of its range
+// says how opaque the window is; the slider itself goes no lower than 5.
+class ToumeidoAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+ public:
+  explicit ToumeidoAccessible(Toumeido* slider) : QAccessibleWidget(slider, QAccessible::ScrollBar) {}
+  QScrollBar* slider() const { return static_cast<QScrollBar*>(widget()); }
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+  }
+  QString text(QAccessible::Text kind) const override {
+    if (kind == QAccessible::Value) return QString::number(slider()->value());
+    return QAccessibleWidget::text(kind);
+  }
+  QVariant currentValue() const override { return slider()->value(); }
+  void setCurrentValue(const QVariant& value) override { slider()->setValue(value.toInt()); }
+  QVariant maximumValue() const override { return 255; }
+  QVariant minimumValue() const override { return 0; }
+  QVariant minimumStepSize() const override { return slider()->singleStep(); }
+};
+
+QAccessibleInterface* ToumeidoFactory(const QString& className, QObject* object) {
+  if (className == QLatin1String("vaxtorin::Toumeido") && object && object->isWidgetType()) {
+    return new ToumeidoAccessible(static_cast<Toumeido*>(object));
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 QtTransparencyDialog::QtTransparencyDialog()
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                            Qt::WindowStaysOnTopHint) {
+  static const bool accessible = (QAccessible::installFactory(ToumeidoFactory), true);
+  (void)accessible;
   setObjectName(QStringLiteral("Toumei"));
   SetCaption(this, QStringLiteral("透明度変更"));
   setFont(GameFont());
@@ -82,3 +119,5 @@ void QtTransparencyDialog::showEvent(QShowEvent* event) {
 }
 
 }  // namespace vaxtorin
+
+#include "transparency_dialog.moc"
