@@ -29,8 +29,8 @@ class RealWindowTest : public QObject {
 
  private slots:
   void initTestCase() {
-    // The game reads no command-line argument, Qt's own included: its title stays "Vaxtorin".
-    windowId_ = StartGame(dir_, game_, {}, {"-qwindowtitle", "Other", "-reverse"});
+    // (Qt's own options are refused with the usage: tests/app/command_line_test.sh.)
+    windowId_ = StartGame(dir_, game_);
     QVERIFY(!windowId_.isEmpty());
     const QString geometry = Xdotool({"getwindowgeometry", "--shell", windowId_});
     QVERIFY(geometry.contains(QStringLiteral("WIDTH=201")));

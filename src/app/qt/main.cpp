@@ -6,7 +6,12 @@
 #include <QStyleHints>
 #include <unistd.h>
 
+#include <cstdio>
+#include <string>
+#include <vector>
+
 #include "about/qt/desktop_link_opener.h"
+#include "app/command_line.h"
 #include "app/platform_choice.h"
 #include "app/qt/program.h"
 #include "files/data_folder.h"
@@ -20,17 +25,33 @@
 #endif
 
 int main(int argc, char* argv[]) {
+  const vaxtorin::CommandLine line = vaxtorin::ReadCommandLine(std::vector<std::string>(argv, argv + argc));
+  switch (line.action) {
+    case vaxtorin::CommandLine::Action::Help: std::fputs(vaxtorin::Usage().c_str(), stdout); return vaxtorin::kExitPlayed;
+    case vaxtorin::CommandLine::Action::Version:
+      std::fputs(vaxtorin::VersionText().c_str(), stdout);
+      return vaxtorin::kExitPlayed;
+    case vaxtorin::CommandLine::Action::Wrong:
+      std::fprintf(stderr, "vaxtorin: 知らない引数です: %s\n%s", line.wrong.c_str(), vaxtorin::Usage().c_str());
+      return vaxtorin::kExitWrongUsage;
+    case vaxtorin::CommandLine::Action::Play: break;
+  }
   // On a Wayland desktop the game runs through XWayland: window placement, the window's opacity and
   // the notification area's clicks behave as the game needs only there. A player's own choice of
   // platform stays, and so does their input method.
   const vaxtorin::PlatformChoice choice = vaxtorin::ChoosePlatform(vaxtorin::ProcessEnvironment);
   if (choice.platform) qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(*choice.platform));
   if (choice.inputMethod) qputenv("QT_IM_MODULE", QByteArray::fromStdString(*choice.inputMethod));
+  // Without a display the window system would abort the game: it says why, in one line.
+  if (const auto reason = vaxtorin::NoDisplayReason(choice.platform, vaxtorin::ProcessEnvironment)) {
+    std::fprintf(stderr, "vaxtorin: %s\n", reason->c_str());
+    return vaxtorin::kExitNoDisplay;
+  }
   // Started again while a copy of the player's is hidden in boss mode on this display: that copy
   // comes back, and nothing new starts.
   const std::string hiddenCopyName = vaxtorin::HiddenCopyName(::geteuid(), vaxtorin::ProcessEnvironment("DISPLAY"));
   if (vaxtorin::CallHiddenCopyBack(hiddenCopyName, ::geteuid())) return 0;
-  // The game takes no command-line arguments, Qt's own options included.
+  // The game takes no other arguments, Qt's own options included.
   int qtArgc = argc > 0 ? 1 : 0;
   QApplication application(qtArgc, argv);
   vaxtorin::InstallQtTranslations(QLocale());

@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vaxtorin Team
+// The game's command line: what it takes and refuses, and when it can find no display.
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace vaxtorin {
+namespace {
+
+using Action = CommandLine::Action;
+
+TEST(CommandLine, HelpAndVersionAloneAnythingElseIsRefused) {
+  struct Row {
+    std::vector<std::string> arguments;
+    Action action;
+    std::string wrong;
+  };
+  const Row rows[] = {
+      {{"vaxtorin"}, Action::Play, ""},
+      {{"vaxtorin", "--help"}, Action::Help, ""},
+      {{"vaxtorin", "-h"}, Action::Help, ""},
+      {{"vaxtorin", "--version"}, Action::Version, ""},
+      {{"vaxtorin", "--bogus"}, Action::Wrong, "--bogus"},
+      {{"vaxtorin", "-platform", "xcb"}, Action::Wrong, "-platform"},  // Qt's own options too
+      {{"vaxtorin", "board.vxt"}, Action::Wrong, "board.vxt"},
+      {{"vaxtorin", "--help", "--version"}, Action::Wrong, "--version"},
+      {{"vaxtorin", "--version", "extra"}, Action::Wrong, "extra"},
+  };
+  for (const Row& row : rows) {
+    const CommandLine line = ReadCommandLine(row.arguments);
+    EXPECT_EQ(line.action, row.action) << row.arguments.back();
+    EXPECT_EQ(line.wrong, row.wrong) << row.arguments.back();
+  }
+  EXPECT_NE(Usage().find("--version"), std::string::npos);
+  EXPECT_EQ(VersionText(), std::string("Vaxtorin ") + VAXTORIN_VERSION + "\n");
+}
+
+TEST(CommandLine, NoDisplayIsSaidBeforeTheWindowSystemIsAskedForOne) {
+  struct Row {
+    const char* name;
+    std::optional<std::string> platform;
+    std::map<std::string, std::string> environment;
+    std::optional<std::string> reason;
+  };
+  const Row rows[] = {
+      {"no DISPLAY", std::nullopt, {}, "ディスプレイがありません（DISPLAY が空です）"},
+      {"no DISPLAY, xcb chosen", "xcb", {{"WAYLAND_DISPLAY", "wayland-0"}}, "ディスプレイがありません（DISPLAY が空です）"},
+      {"a local display no server answers", std::nullopt, {{"DISPLAY", ":4711"}}, "ディスプレイ :4711 に接続できません"},
+      {"a local screen no server answers", std::nullopt, {{"DISPLAY", "unix:4711.0"}}, "ディスプレイ unix:4711.0 に接続できません"},
+      {"another machine's display: the window system tells", std::nullopt, {{"DISPLAY", "far.example:0"}}, std::nullopt},
+      {"a display name of no known form", std::nullopt, {{"DISPLAY", "garbled"}}, std::nullopt},
+      {"Wayland chosen by the player, none there", std::nullopt, {{"QT_QPA_PLATFORM", "wayland"}},
+       "Wayland のディスプレイがありません（WAYLAND_DISPLAY が空です）"},
+      {"Wayland chosen by the player", std::nullopt, {{"QT_QPA_PLATFORM", "wayland"}, {"WAYLAND_DISPLAY", "wayland-0"}},
+       std::nullopt},
+      {"a platform without a display", std::nullopt, {{"QT_QPA_PLATFORM", "offscreen"}}, std::nullopt},
+  };
+  for (const Row& row : rows) {
+    const auto environment = [&row](const char* name) {
+      const auto found = row.environment.find(name);
+      return found == row.environment.end() ? std::string() : found->second;
+    };
+    EXPECT_EQ(NoDisplayReason(row.platform, environment), row.reason) << row.name;
+  }
+}
+
+}  // namespace
+}  // namespace vaxtorin
