@@ -32,26 +32,33 @@ fi
 useradd -m "$player"
 home=$(getent passwd "$player" | cut -d: -f6)
 data=$home/.local/share/vaxtorin
-as_player() { runuser -u "$player" -- env HOME="$home" PATH=/usr/local/bin:/usr/bin:/bin:/usr/games DISPLAY=:7 \
-  DBUS_SESSION_BUS_ADDRESS=disabled: "$@"; }
+scratch=$(mktemp -d /tmp/vaxtorin-autopkgtest.XXXXXX)
+chmod 0755 "$scratch"
+# An X server of the test's own, on the first free display, which tells its number once it listens.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -ac 3>"$scratch/display" >/dev/null 2>&1 &
+server=$!
+for _ in $(seq 100); do [[ -s $scratch/display ]] && break; sleep 0.1; done
+[[ -s $scratch/display ]] && kill -0 "$server" 2>/dev/null || fail "the test's own X server did not start"
+display=:$(head -n 1 "$scratch/display")
+as_player() { runuser -u "$player" -- env HOME="$home" PATH=/usr/local/bin:/usr/bin:/bin:/usr/games DISPLAY="$display" \
+  LOCPATH="$scratch/locales" DBUS_SESSION_BUS_ADDRESS=disabled: "$@"; }
 # A settings file in its plain text, or back on disk (the same XOR both ways).
 xor() { perl -0777 -pe '$_ ^= "\xA5" x length'; }
 
-Xvfb :7 -screen 0 1024x768x24 -nolisten tcp -ac >/dev/null 2>&1 &
-server=$!
-# Nothing of the test may stay running: every process of the player, then the server; then the
-# account goes with its home.
+# Nothing of the test may stay running or stay behind: every process of the player, then the server;
+# then the account goes with its home, and the scratch folder with the test's locale.
 finish() {
   runuser -u "$player" -- sh -c 'kill -9 -1' 2>/dev/null || true
   kill "$server" 2>/dev/null || true
   wait 2>/dev/null || true
   userdel -r "$player" 2>/dev/null || true
+  rm -rf "$scratch"
 }
 trap finish EXIT
-for _ in $(seq 100); do xdpyinfo -display :7 >/dev/null 2>&1 && break; sleep 0.1; done
+for _ in $(seq 100); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
 as_player openbox >/dev/null 2>&1 &
 # A window mapped while the window manager sets itself up can be lost: wait until it is in charge.
-for _ in $(seq 100); do xprop -display :7 -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_ACTIVE_WINDOW && break; sleep 0.1; done
+for _ in $(seq 100); do xprop -display "$display" -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_ACTIVE_WINDOW && break; sleep 0.1; done
 
 # The command of the desktop entry, as the desktop runs it.
 entry=/usr/share/applications/local.vaxtorin.Vaxtorin.desktop
@@ -63,7 +70,7 @@ start_game() {
   window=$(as_player timeout 30 xdotool search --sync --onlyvisible --name '^Vaxtorin$' | head -n 1)
   [[ -n $window ]] || fail "no window"
   # Managed by the window manager, so that it can be activated and closed.
-  for _ in $(seq 100); do xprop -display :7 -id "$window" WM_STATE 2>/dev/null | grep -q 'window state' && break; sleep 0.1; done
+  for _ in $(seq 100); do xprop -display "$display" -id "$window" WM_STATE 2>/dev/null | grep -q 'window state' && break; sleep 0.1; done
 }
 # Closes the window as its close button does; an error box would keep the game running.
 close_game() {
@@ -110,10 +117,27 @@ as_player man -P cat vaxtorin 2>&1 | grep -q "^BOSS MODE" || fail "man vaxtorin"
 for locale in C C.UTF-8; do
   [[ -z $(as_player env LANG=$locale man --warnings -P cat vaxtorin 2>&1 >/dev/null) ]] || fail "the English page warns in $locale"
 done
-sed -i 's/^# *ja_JP.UTF-8/ja_JP.UTF-8/' /etc/locale.gen && locale-gen >/dev/null
+# The Japanese locale of the test's own, in its scratch folder: nothing of the system's changes.
+mkdir -p "$scratch/locales"
+localedef -i ja_JP -f UTF-8 "$scratch/locales/ja_JP.UTF-8" || fail "the test's Japanese locale"
 [[ -z $(as_player env LANG=ja_JP.UTF-8 man -P cat vaxtorin 2>&1 >/dev/null) ]] || fail "the Japanese page warns"
 as_player env LANG=ja_JP.UTF-8 man -P cat vaxtorin 2>/dev/null | grep -q "^上司対策モード" || fail "LANG=ja_JP.UTF-8 man vaxtorin"
-pass "man vaxtorin in English and in Japanese"
+# A Japanese line broken in the page's source reads whole: no space after 。 or 、.
+for locale in C.UTF-8 ja_JP.UTF-8; do
+  for page in vaxtorin vaxtorin-password; do
+    spaced=$(as_player env LANG=$locale MANWIDTH=100 man -L ja -P cat "$page" 2>/dev/null | grep -c '[。、] ' || true)
+    [[ $spaced -eq 0 ]] || fail "the Japanese page of $page has $spaced spaces after 。 or 、 in $locale"
+  done
+done
+pass "man vaxtorin in English and in Japanese, whole in C.UTF-8 and ja_JP.UTF-8"
+
+# The command line, with no display at all.
+as_player env -u DISPLAY vaxtorin --version | grep -q "^Vaxtorin [0-9]" || fail "vaxtorin --version"
+as_player env -u DISPLAY vaxtorin --help | grep -q -- "--version" || fail "vaxtorin --help"
+code=0
+as_player env -u DISPLAY vaxtorin 2>"$scratch/no-display" || code=$?
+[[ $code -eq 1 && $(wc -l <"$scratch/no-display") -eq 1 ]] || fail "the game without a display: status $code, $(cat "$scratch/no-display")"
+pass "the command line answers with no display"
 
 as_player man -P cat vaxtorin-password 2>&1 | grep -q "^NAME" || fail "man vaxtorin-password"
 mandb -q 2>/dev/null || true  # the index whatis reads, as the package's trigger leaves it
