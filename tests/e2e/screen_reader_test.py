@@ -5,10 +5,10 @@
 X server, session bus and notification area. Speech-dispatcher speaks through a module of the test's
 that writes each utterance to a file, so that what is checked is what Orca said. The game is played by
 keys alone: the level list, a game started, the board learnt by ear (the cursor over every cell), the
-presses with their count, the clear, the name box, the ranking, the cells' menu with boss mode's
-item, the help read by line and closed with Ctrl+W, the administrator's login (no typed character may
-be spoken) and window, boss mode hiding the window and the game started again to bring it back, and
-where the focus is heard after each window closes.
+presses with their count, the clear, the name box, the ranking, the help read by line and closed with
+Ctrl+W, the administrator's login (no typed character may be spoken) and window, the transparency
+dialog and its level, the cells' menu with boss mode's item, boss mode hiding the window and the game
+started again to bring it back, and where the focus is heard after each window closes.
 
 Run on an X server, inside a session bus of its own (ctest starts both); the arguments are the program
 and a file for the transcript, which is kept and printed, so that a failure shows what was said.
@@ -201,13 +201,13 @@ def main():
         start(["trayer", "--expand", "false", "--widthtype", "pixel", "--width", "64", "--heighttype", "pixel",
                "--height", "32"])
         start(["orca", "-u", os.path.join(home, "orca-prefs"), "--debug-file", os.path.join(home, "orca.log")])
-        said = speech.after("Orca starts", settle=1.5, longest=40)
+        said = speech.until("Orca starts", lambda said: heard(said, "Screen reader on"), longest=90)
         if not check(heard(said, "Screen reader on"), "Orca speaks through speech-dispatcher (said: %s)" % said):
             return
         game = start([binary], cwd=home)
 
         # The start panel: the window, then the focused level list with its label and level.
-        said = speech.after("the game starts", settle=1.5, longest=30)
+        said = speech.until("the game starts", lambda said: heard(said, "Level 1"), longest=60)
         check(heard(said, "Vaxtorin", "難易度", "combo box", "Level 1"),
               "the start panel is heard: the window, the level list, its level (said: %s)" % said)
         step(speech, "Down on the level list", lambda: keys("Down"), "Level 2")
@@ -243,10 +243,12 @@ def main():
                     return
                 cursor = named[-1][0]
             count += 1
-            expected = "%d行%d列 %d手目" % (target // 5 + 1, target % 5 + 1, count)
-            last = count == sum(presses)
-            said = step(speech, "Space presses %d" % target, lambda: keys("space"), expected,
-                        *((CONGRATULATION,) if last else ()))
+            if count < sum(presses):
+                expected = ("%d行%d列 %d手目" % (target // 5 + 1, target % 5 + 1, count),)
+            else:
+                # The clear's box may cut the cell short: it says the count itself, then the text.
+                expected = ("%d手目" % count, CONGRATULATION)
+            step(speech, "Space presses %d" % target, lambda: keys("space"), *expected)
         # The congratulation, then the name box: its prompt, and the typed name.
         step(speech, "Return answers the congratulation", lambda: keys("Return"), NAME_PROMPT)
         subprocess.run(["xdotool", "type", "--delay", "100", "Orca"], check=False)
@@ -280,6 +282,18 @@ def main():
         said = step(speech, "Return logs in", lambda: keys("Return"), "Control Window for Administrator", "Block1-",
                     "Block25-", settle=2.5)
         step(speech, "the administrator window closes; back on the cell", lambda: keys("alt+F4"), "3行3列", settle=3)
+
+        # The transparency dialog, from the menu: the level said as it opens and as it moves.
+        keys("shift+F10")
+        speech.after("the menu")
+        keys("Down", "Down", "Down", "Right")
+        speech.after("to the options")
+        step(speech, "down to 透明度変更", lambda: keys("Down", "Down", "Down"), "透明度変更")
+        step(speech, "Return opens the transparency dialog", lambda: keys("Return"), "透明度変更", "dialog", "透明度",
+             "scroll bar", "255")
+        step(speech, "Left lowers the level", lambda: keys("Left"), "254")
+        step(speech, "Home goes to the least", lambda: keys("Home"), "5")
+        step(speech, "the dialog closes; back on the cell", lambda: keys("alt+F4"), "3行3列", settle=3)
 
         # The cells' menu: its first item at once, boss mode's item with its state. (With boss mode on,
         # Ctrl+K would hide the window too, as any typed character does: the login comes before.)
