@@ -22,6 +22,9 @@ import tempfile
 import time
 import unicodedata
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from lights_out import solve  # noqa: E402
+
 TOOLS = ("orca", "speech-dispatcher", "openbox", "trayer", "xdotool", "xprop")
 for tool in TOOLS:
     if shutil.which(tool) is None:
@@ -107,33 +110,6 @@ def step(speech, name, action, *expected, absent=(), settle=1.5):
         check(not heard(said, text), "%s: Orca does not say %r (said: %s)" % (name, text, said))
     return said
 
-
-def solve(lit):
-    """The presses that switch the board off: Gaussian elimination over GF(2)."""
-    rows = []
-    for cell in range(25):
-        r, c = divmod(cell, 5)
-        row = 0
-        for dr, dc in ((0, 0), (-1, 0), (1, 0), (0, -1), (0, 1)):
-            if 0 <= r + dr < 5 and 0 <= c + dc < 5:
-                row |= 1 << ((r + dr) * 5 + c + dc)
-        rows.append(row | (int(lit[cell]) << 25))
-    pivots = []
-    rank = 0
-    for column in range(25):
-        found = next((i for i in range(rank, 25) if rows[i] >> column & 1), None)
-        if found is None:
-            continue
-        rows[rank], rows[found] = rows[found], rows[rank]
-        for i in range(25):
-            if i != rank and rows[i] >> column & 1:
-                rows[i] ^= rows[rank]
-        pivots.append((column, rank))
-        rank += 1
-    presses = [False] * 25
-    for column, row in pivots:
-        presses[column] = bool(rows[row] >> 25 & 1)
-    return presses
 
 
 def cells_said(said):
