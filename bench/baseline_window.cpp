@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Vaxtorin Team
-// A minimal Qt Widgets program with the main window's size, font and widgets: the start-up baseline.
+// A minimal Qt Widgets program with the main window's size and widgets: the start-up baseline, in the
+// game's font list (BASELINE_GAME_LIST_FONT) or in Qt's default font.
 #include <QApplication>
 #include <QComboBox>
 #include <QFrame>
@@ -14,10 +15,14 @@
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
+#ifdef BASELINE_GAME_LIST_FONT
+  // The family the game's screens were drawn in, which Linux lacks, then its Linux stand-in: Qt
+  // searches every font for the first.
   QFont font;
   font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic")});
   font.setPixelSize(12);
   QApplication::setFont(font);
+#endif
 
   QWidget window;
   window.setWindowTitle(QStringLiteral("Baseline"));

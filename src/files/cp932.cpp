@@ -63,14 +63,22 @@ class Converter {
   iconv_t handle_;
 };
 
+// ASCII reads the same in both: text of nothing else needs no converter, which loads a module of
+// its own the first time.
+bool IsAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 }  // namespace
 
 std::string Utf8ToCp932(std::string_view utf8) {
+  if (IsAscii(utf8)) return std::string(utf8);
   static Converter converter("CP932", "UTF-8");
   return converter.Run(utf8, "?", Utf8SequenceLength);
 }
 
 std::string Cp932ToUtf8(std::string_view cp932) {
+  if (IsAscii(cp932)) return std::string(cp932);
   static Converter converter("UTF-8", "CP932");
   return converter.Run(cp932, kReplacementCharacter, [](unsigned char) { return std::size_t{1}; });
 }

@@ -4,6 +4,7 @@
 #include "ui/window_look.h"
 
 #include <QCoreApplication>
+#include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QImageReader>
 #include <QPixmap>
@@ -17,9 +18,25 @@ static void RegisterIconResources() { Q_INIT_RESOURCE(icons); }
 
 namespace vaxtorin {
 
+QStringList GameFamilies(const QStringList& installed) {
+  // The family the screens were drawn in, then the Japanese gothic fonts of Linux desktops in the
+  // order fontconfig picks them for the game's texts when the first is missing.
+  static const QString kPreferred[] = {QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"),
+                                       QStringLiteral("VL Gothic"), QStringLiteral("Noto Sans CJK JP")};
+  for (const QString& family : kPreferred) {
+    if (installed.contains(family)) return {family};
+  }
+  // None of them: the first two, and Qt asks fontconfig for any font that draws the text.
+  return {kPreferred[0], kPreferred[1]};
+}
+
 QFont GameFont(int pixelHeight) {
+  // A family that is not installed costs a search through every font the machine has, for each
+  // text drawn: the families are chosen once, from the names of the installed ones (the list Qt
+  // reads at its first font anyway, without resolving aliases).
+  static const QStringList families = GameFamilies(QFontDatabase::families());
   QFont font;
-  font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic")});
+  font.setFamilies(families);
   font.setPixelSize(pixelHeight);
   return font;
 }

@@ -7,13 +7,18 @@
 #include <QIcon>
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
 namespace vaxtorin {
 
-// The program's font at a pixel height, with the metric-compatible fallback of Linux desktops.
+// The program's font at a pixel height: the first installed of the family its screens were drawn in
+// and the Japanese fonts of Linux desktops that take its place.
 QFont GameFont(int pixelHeight = 12);
+// The families the game asks for, given the names of the installed ones: the first installed of the
+// preferred, else the first two, for Qt to look through every font for the texts.
+QStringList GameFamilies(const QStringList& installed);
 
 // Every window and box of the program shows its caption alone. For a blank caption the window
 // system would put the program's name in the title bar, so a blank caption is one space.

@@ -63,31 +63,48 @@ class AdministratorAndVersionTest : public QObject {
   void init() { QVERIFY(running_.Start()); }
   void cleanup() { running_.Stop(); }
 
+  void beforeAnyGameTheWindowShowsTheBlocksUnmarked() {
+    QVERIFY(!controlWindow());  // made when the administrator first logs in
+    // The keys on the window itself before any new game, as when a saved board is continued.
+    running_.window()->setFocus();
+    auto login = Login(QStringLiteral("quorbetz"));
+    QTRY_VERIFY(controlWindow() && controlWindow()->isVisible());
+    QStringList plain;
+    for (int cell = 1; cell <= 25; ++cell) plain << QStringLiteral("Block%1").arg(cell);
+    QCOMPARE(Labels(), plain);
+  }
+
   void theLabelsShowTheGeneratorsPressesAndFollowEachNewGame() {
+    StartGame(0);
+    QVERIFY(!controlWindow());
+    auto login = Login(QStringLiteral("quorbetz"));
+    QTRY_VERIFY(controlWindow() && controlWindow()->isVisible());
     QWidget* window = controlWindow();
     QCOMPARE(window->windowTitle(), QStringLiteral("Control Window for Administrator"));
     QCOMPARE(window->size(), QSize(329, 122));
     QCOMPARE(Child<QLabel>(window, "Label14")->pos(), QPoint(8 + 64 * 3, 8 + 24 * 2));
-    QStringList plain;
-    for (int cell = 1; cell <= 25; ++cell) plain << QStringLiteral("Block%1").arg(cell);
-    QCOMPARE(Labels(), plain);
-
-    StartGame(0);
-    QCOMPARE(Labels(), plain);  // hidden, the window changes nothing that a screen reader would hear
-    auto login = Login(QStringLiteral("quorbetz"));
-    QTRY_VERIFY(window->isVisible());
+    // The game played before the window was made.
     QCOMPARE(Marked(), 3);
     QCOMPARE(Labels().filter(QStringLiteral("-×")).size(), 22);
     for (int cell = 1; cell <= 25; ++cell) {
       const bool marked = (*running_.state().generatorMarks)[static_cast<std::size_t>(cell - 1)];
       QCOMPARE(Labels()[cell - 1], QStringLiteral("Block%1").arg(cell) + (marked ? "-○" : "-×"));
     }
-    running_.window()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(running_.window()));
-    auto yes = AnswerNextBox(QMessageBox::Yes);
-    running_.menuItem("NerGame")->trigger();
-    StartGame(6);
+    const auto newGame = [this](int level) {
+      running_.window()->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(running_.window()));
+      auto yes = AnswerNextBox(QMessageBox::Yes);
+      running_.menuItem("NerGame")->trigger();
+      StartGame(level);
+    };
+    newGame(6);
     QCOMPARE(Marked(), 15);  // the open window followed the new game
+    window->close();
+    newGame(0);
+    QCOMPARE(Marked(), 15);  // hidden, the window changes nothing that a screen reader would hear
+    auto again = Login(QStringLiteral("quorbetz"));
+    QTRY_VERIFY(window->isVisible());
+    QCOMPARE(Marked(), 3);
   }
 
   void onlyCtrlKOnTheWindowItselfAndTheRightPasswordOpenTheWindow() {
@@ -102,7 +119,7 @@ class AdministratorAndVersionTest : public QObject {
       // The check runs on a thread of its own (a fraction of a second, longer under the sanitizers):
       // the box closes once it ends.
       QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget() == nullptr, 60000);
-      QVERIFY(!controlWindow()->isVisible());
+      QVERIFY(!controlWindow());  // not even made
     }
     QCOMPARE(caption, QStringLiteral("Control Window for Administrator"));
     QCOMPARE(prompt, QStringLiteral("Login Password"));
@@ -114,7 +131,7 @@ class AdministratorAndVersionTest : public QObject {
       QVERIFY(!noBox.seen());
     }
     auto right = Login(QStringLiteral("quorbetz"));
-    QTRY_VERIFY(controlWindow()->isVisible());
+    QTRY_VERIFY(controlWindow() && controlWindow()->isVisible());
     // A second login only brings it to the front; closing hides it.
     running_.window()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(running_.window()));
@@ -214,7 +231,8 @@ class AdministratorAndVersionTest : public QObject {
   }
 
   void theVersionDialogClosesOnItsButtonOnlyAndItsLinkTurnsMaroon() {
-    QWidget* about = TopLevel("About");
+    QVERIFY(!TopLevel("About"));  // made when first shown
+    QWidget* about = MadeByOpeningOnce(running_.menuItem("About1"));
     QCOMPARE(about->size(), QSize(232, 135));
     QVERIFY(!(about->windowFlags() & Qt::WindowCloseButtonHint));
     QCOMPARE(Child<QLabel>(about, "Label1")->text(), QStringLiteral("Vaxtorin"));

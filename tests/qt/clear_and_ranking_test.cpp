@@ -191,7 +191,7 @@ class ClearAndRankingTest : public QObject {
   }
 
   void theRankingWindowIsLaidOutAndResetsAfterYes() {
-    QWidget* rank = TopLevel("RankWin");
+    QWidget* rank = MadeByOpeningOnce(running_.menuItem("Rank"));
     QCOMPARE(rank->windowTitle(), QStringLiteral("ランキング"));
     QCOMPARE(rank->size(), QSize(169, 337));
     QVERIFY(!(rank->windowFlags() & Qt::WindowMinimizeButtonHint));

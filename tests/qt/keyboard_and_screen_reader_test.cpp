@@ -19,6 +19,7 @@
 #include <cmath>
 #include <map>
 
+#include "admin/qt/administrator_window.h"
 #include "modal_helpers.h"
 #include "program_fixture.h"
 #include "ranking/ranking.h"
@@ -177,7 +178,8 @@ class KeyboardAndScreenReaderTest : public QObject {
                             [](const std::string&) { return false; });
     }
     QCOMPARE(passwordLabels, QStringList{QStringLiteral("Login Password")});
-    QCOMPARE(Accessible(Child<QScrollBar>(TopLevel("Toumei"), "Toumeido"))->text(QAccessible::Name), QStringLiteral("透明度"));
+    QCOMPARE(Accessible(Child<QScrollBar>(MadeByOpeningOnce(running_.menuItem("ClearValue")), "Toumeido"))->text(QAccessible::Name),
+             QStringLiteral("透明度"));
 
     // The help is a document whose text a screen reader reads.
     QApplication::setActiveWindow(window());
@@ -275,7 +277,8 @@ class KeyboardAndScreenReaderTest : public QObject {
         }
       }
     } else if (fact == "the administrator window is a dialog") {
-      QCOMPARE(Accessible(TopLevel("ControlWindow"))->role(), QAccessible::Dialog);
+      QtAdministratorWindow window;
+      QCOMPARE(Accessible(&window)->role(), QAccessible::Dialog);
     } else if (fact == "a password field sends no typed character") {
       QLineEdit field;
       for (QLineEdit::EchoMode mode : {QLineEdit::Password, QLineEdit::PasswordEchoOnEdit, QLineEdit::NoEcho}) {
@@ -336,7 +339,7 @@ class KeyboardAndScreenReaderTest : public QObject {
       }
       help->close();
     } else if (fact == "the transparency slider's value is a share of full opacity") {
-      auto* slider = Child<QScrollBar>(TopLevel("Toumei"), "Toumeido");
+      auto* slider = Child<QScrollBar>(MadeByOpeningOnce(running_.menuItem("ClearValue")), "Toumeido");
       QAccessibleInterface* value = Accessible(slider);
       QCOMPARE(value->role(), QAccessible::ScrollBar);
       QCOMPARE(value->text(QAccessible::Name), QStringLiteral("透明度"));
@@ -415,7 +418,7 @@ class KeyboardAndScreenReaderTest : public QObject {
   }
 
   void returnPressesTheRankingsButtonThatHasTheFocus() {
-    QWidget* rank = TopLevel("RankWin");
+    QWidget* rank = MadeByOpeningOnce(running_.menuItem("Rank"));
     QString question;
     ModalAnswer session({[&](QWidget* modal) {
                            QCOMPARE(QApplication::focusWidget(), Child(rank, "CloseBtn"));
@@ -464,7 +467,7 @@ class KeyboardAndScreenReaderTest : public QObject {
   }
   void theVersionDialogsLinkIsReachedWithTabAndOpenedFromTheKeyboard() {
     QFETCH(QString, how);
-    QWidget* about = TopLevel("About");
+    QWidget* about = MadeByOpeningOnce(running_.menuItem("About1"));
     const std::size_t opened = running_.openedLinks().size();
     ModalAnswer answer([&](QWidget* modal) {
       QCOMPARE(modal, about);
@@ -546,7 +549,7 @@ class KeyboardAndScreenReaderTest : public QObject {
       bool shown;
     };
     std::vector<Seen> seen;
-    QWidget* about = TopLevel("About");
+    QWidget* about = MadeByOpeningOnce(running_.menuItem("About1"));
     ModalAnswer answer([&](QWidget* modal) {
       const QImage image = modal->grab().toImage();
       for (const char* name : {"Label1", "Label2", "URLLabel1"}) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -127,6 +128,14 @@ inline ModalAnswer AnswerNextBox(QMessageBox::StandardButton button) {
 inline QColor CentrePixel(QWidget* widget) {
   const QImage image = widget->grab().toImage();
   return image.pixelColor(image.width() / 2, image.height() / 2);
+}
+
+// A modal window the program makes when it is first used: opened once by `item` and closed at once,
+// it is then one of the application's top-level windows.
+inline QWidget* MadeByOpeningOnce(QAction* item) {
+  ModalAnswer close([](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
+  item->trigger();
+  return close.widget();
 }
 
 }  // namespace vaxtorin::testing

@@ -49,12 +49,15 @@ Program::Program(DataFolder data, ProgramServices services) : data_(std::move(da
   InstallWindowAndPanelRoles();
   LevelList::InstallAccessibility();
   InstallSecretFieldGuard();
-  // The five windows, in their order, and what the program shows besides.
+  // The five windows, in their order (all but the main window made when first used), and what the
+  // program shows besides.
   mainWindow_ = std::make_unique<MainWindow>();
-  versionDialog_ = std::make_unique<QtVersionDialog>();
-  rankingWindow_ = std::make_unique<QtRankingWindow>();
-  transparencyDialog_ = std::make_unique<QtTransparencyDialog>();
-  administratorWindow_ = std::make_unique<QtAdministratorWindow>();
+  versionDialog_ = std::make_unique<VersionDialogOnFirstUse>([this](QtVersionDialog& d) { WireVersionDialog(d); });
+  rankingWindow_ = std::make_unique<RankingWindowOnFirstUse>([this](QtRankingWindow& w) { WireRankingWindow(w); });
+  transparencyDialog_ =
+      std::make_unique<TransparencyDialogOnFirstUse>([this](QtTransparencyDialog& d) { WireTransparencyDialog(d); });
+  administratorWindow_ =
+      std::make_unique<AdministratorWindowOnFirstUse>([this](QtAdministratorWindow& w) { WireAdministratorWindow(w); });
   tray_ = std::make_unique<QtTrayIcon>();
   showAgainCalls_ = std::make_unique<QtShowAgainCalls>(services_.hiddenCopyName, ::geteuid());
   help_ = std::make_unique<HelpWindow>();  // its window is made when first asked for
@@ -76,14 +79,10 @@ Program::Program(DataFolder data, ProgramServices services) : data_(std::move(da
   versionHandlers_ = std::make_unique<VersionDialogHandlers>(services_.linkAddress, services_.links, *versionDialog_);
 
   WireMainWindow();
-  WireRankingWindow();
-  WireVersionDialog();
-  WireTransparencyDialog();
-  WireAdministratorWindow();
   WireTrayIcon();
   WireTimers();
 
-  // Every window exists: the window shows its laid-out options, then the stored ones go in place and
+  // The main window exists: it shows its laid-out options, then the stored ones go in place and
   // the board is cleared. An error is shown and start-up goes on.
   optionHandlers_->ShowAll();
   Guarded([this] {
@@ -131,25 +130,24 @@ void Program::WireMainWindow() {
   On(w, &MainWindow::FormClose, [this] { optionHandlers_->FormClose(); });
 }
 
-void Program::WireRankingWindow() {
-  On(rankingWindow_.get(), &QtRankingWindow::ClearClick, [this] { ranking_->ClearClick(); });
-  On(rankingWindow_.get(), &QtRankingWindow::CloseBtnClick, [this] { ranking_->CloseBtnClick(); });
+void Program::WireRankingWindow(QtRankingWindow& window) {
+  On(&window, &QtRankingWindow::ClearClick, [this] { ranking_->ClearClick(); });
+  On(&window, &QtRankingWindow::CloseBtnClick, [this] { ranking_->CloseBtnClick(); });
 }
 
-void Program::WireVersionDialog() {
-  On(versionDialog_.get(), &QtVersionDialog::Button1Click, [this] { versionHandlers_->Button1Click(); });
-  On(versionDialog_.get(), &QtVersionDialog::URLLabel1Click, [this] { versionHandlers_->URLLabel1Click(); });
+void Program::WireVersionDialog(QtVersionDialog& dialog) {
+  On(&dialog, &QtVersionDialog::Button1Click, [this] { versionHandlers_->Button1Click(); });
+  On(&dialog, &QtVersionDialog::URLLabel1Click, [this] { versionHandlers_->URLLabel1Click(); });
 }
 
-void Program::WireTransparencyDialog() {
-  On(transparencyDialog_.get(), &QtTransparencyDialog::FormShow, [this] { transparency_->FormShow(); });
-  On(transparencyDialog_.get(), &QtTransparencyDialog::ToumeidoChange,
-     [this](int position) { transparency_->ToumeidoChange(position); });
+void Program::WireTransparencyDialog(QtTransparencyDialog& dialog) {
+  On(&dialog, &QtTransparencyDialog::FormShow, [this] { transparency_->FormShow(); });
+  On(&dialog, &QtTransparencyDialog::ToumeidoChange, [this](int position) { transparency_->ToumeidoChange(position); });
 }
 
-void Program::WireAdministratorWindow() {
+void Program::WireAdministratorWindow(QtAdministratorWindow& window) {
   // Closed, it gives the keyboard back to the game, as a dialog gives it back to its owner.
-  On(administratorWindow_.get(), &QtAdministratorWindow::Closed, [w = mainWindow_.get()] {
+  On(&window, &QtAdministratorWindow::Closed, [w = mainWindow_.get()] {
     if (w->isVisible()) w->activateWindow();
   });
 }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Vaxtorin Team
-// The program: its game state and options, its five windows made in a fixed order and kept to the
-// end, the handlers of each feature, and the wiring of every window's signals to those handlers,
-// one function per window.
+// The program: its game state and options, its main window made at start and its other windows
+// when first used, all kept to the end, the handlers of each feature, and the wiring of every
+// window's signals to those handlers, one function per window.
 #pragma once
 
 #include <memory>
@@ -18,6 +18,7 @@
 namespace vaxtorin {
 
 class AdministratorLogin;
+class AdministratorWindowOnFirstUse;
 class BoardHandlers;
 class BossMode;
 class GameHandlers;
@@ -34,8 +35,11 @@ class QtShowAgainCalls;
 class QtTrayIcon;
 class QtVersionDialog;
 class RankingHandlers;
+class RankingWindowOnFirstUse;
 class Transparency;
+class TransparencyDialogOnFirstUse;
 class VersionDialogHandlers;
+class VersionDialogOnFirstUse;
 
 // What the program takes from outside: its timers and its chance.
 struct ProgramServices {
@@ -63,10 +67,11 @@ class Program {
 
  private:
   void WireMainWindow();
-  void WireRankingWindow();
-  void WireVersionDialog();
-  void WireTransparencyDialog();
-  void WireAdministratorWindow();
+  // Run when each window is made.
+  void WireRankingWindow(QtRankingWindow& window);
+  void WireVersionDialog(QtVersionDialog& dialog);
+  void WireTransparencyDialog(QtTransparencyDialog& dialog);
+  void WireAdministratorWindow(QtAdministratorWindow& window);
   void WireTrayIcon();
   void WireTimers();
 
@@ -77,10 +82,10 @@ class Program {
 
   // The windows, in their order, and what the program shows besides.
   std::unique_ptr<MainWindow> mainWindow_;
-  std::unique_ptr<QtVersionDialog> versionDialog_;
-  std::unique_ptr<QtRankingWindow> rankingWindow_;
-  std::unique_ptr<QtTransparencyDialog> transparencyDialog_;
-  std::unique_ptr<QtAdministratorWindow> administratorWindow_;
+  std::unique_ptr<VersionDialogOnFirstUse> versionDialog_;
+  std::unique_ptr<RankingWindowOnFirstUse> rankingWindow_;
+  std::unique_ptr<TransparencyDialogOnFirstUse> transparencyDialog_;
+  std::unique_ptr<AdministratorWindowOnFirstUse> administratorWindow_;
   std::unique_ptr<QtTrayIcon> tray_;
   std::unique_ptr<QtShowAgainCalls> showAgainCalls_;
   std::unique_ptr<HelpWindow> help_;
