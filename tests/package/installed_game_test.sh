@@ -34,6 +34,8 @@ home=$(getent passwd "$player" | cut -d: -f6)
 data=$home/.local/share/vaxtorin
 scratch=$(mktemp -d /tmp/vaxtorin-autopkgtest.XXXXXX)
 chmod 0755 "$scratch"
+# The player's runtime folder, in the scratch folder: Qt would make /tmp/runtime-<player> and leave it.
+install -d -m 0700 -o "$player" "$scratch/runtime"
 # An X server of the test's own, on the first free display, which tells its number once it listens.
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -ac 3>"$scratch/display" >/dev/null 2>&1 &
 server=$!
@@ -41,7 +43,7 @@ for _ in $(seq 100); do [[ -s $scratch/display ]] && break; sleep 0.1; done
 [[ -s $scratch/display ]] && kill -0 "$server" 2>/dev/null || fail "the test's own X server did not start"
 display=:$(head -n 1 "$scratch/display")
 as_player() { runuser -u "$player" -- env HOME="$home" PATH=/usr/local/bin:/usr/bin:/bin:/usr/games DISPLAY="$display" \
-  LOCPATH="$scratch/locales" DBUS_SESSION_BUS_ADDRESS=disabled: "$@"; }
+  LOCPATH="$scratch/locales" XDG_RUNTIME_DIR="$scratch/runtime" DBUS_SESSION_BUS_ADDRESS=disabled: "$@"; }
 # A settings file in its plain text, or back on disk (the same XOR both ways).
 xor() { perl -0777 -pe '$_ ^= "\xA5" x length'; }
 
