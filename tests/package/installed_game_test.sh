@@ -19,6 +19,8 @@ if [[ $installed == no ]]; then
   deb=$(ls "$root"/../vaxtorin_*_"$(dpkg --print-architecture)".deb)
   apt-get install -y -q --no-install-recommends "$deb" xvfb xauth xdotool x11-utils openbox locales man-db >/dev/null
 fi
+# A check that reads a pipe reads it whole (no grep -q): under pipefail, a writer cut off early fails
+# the pipe.
 fail() { echo "FAIL: $*"; exit 1; }
 passed=0
 pass() { echo "ok: $*"; passed=$((passed + 1)); }
@@ -115,7 +117,7 @@ as_player vaxtorin-password --default 2>/dev/null || fail "the password tool"
 pass "the password tool writes the player's own settings"
 
 # Headings are never wrapped or hyphenated: each page's own shows that page.
-as_player man -P cat vaxtorin 2>&1 | grep -q "^BOSS MODE" || fail "man vaxtorin"
+as_player man -P cat vaxtorin 2>&1 | grep "^BOSS MODE" >/dev/null || fail "man vaxtorin"
 for locale in C C.UTF-8; do
   [[ -z $(as_player env LANG=$locale man --warnings -P cat vaxtorin 2>&1 >/dev/null) ]] || fail "the English page warns in $locale"
 done
@@ -123,7 +125,7 @@ done
 mkdir -p "$scratch/locales"
 localedef -i ja_JP -f UTF-8 "$scratch/locales/ja_JP.UTF-8" || fail "the test's Japanese locale"
 [[ -z $(as_player env LANG=ja_JP.UTF-8 man -P cat vaxtorin 2>&1 >/dev/null) ]] || fail "the Japanese page warns"
-as_player env LANG=ja_JP.UTF-8 man -P cat vaxtorin 2>/dev/null | grep -q "^上司対策モード" || fail "LANG=ja_JP.UTF-8 man vaxtorin"
+as_player env LANG=ja_JP.UTF-8 man -P cat vaxtorin 2>/dev/null | grep "^上司対策モード" >/dev/null || fail "LANG=ja_JP.UTF-8 man vaxtorin"
 # A Japanese line broken in the page's source reads whole: no space after 。 or 、.
 for locale in C.UTF-8 ja_JP.UTF-8; do
   for page in vaxtorin vaxtorin-password; do
@@ -134,21 +136,21 @@ done
 pass "man vaxtorin in English and in Japanese, whole in C.UTF-8 and ja_JP.UTF-8"
 
 # The command line, with no display at all.
-as_player env -u DISPLAY vaxtorin --version | grep -q "^Vaxtorin [0-9]" || fail "vaxtorin --version"
-as_player env -u DISPLAY vaxtorin --help | grep -q -- "--version" || fail "vaxtorin --help"
+as_player env -u DISPLAY vaxtorin --version | grep "^Vaxtorin [0-9]" >/dev/null || fail "vaxtorin --version"
+as_player env -u DISPLAY vaxtorin --help | grep -- "--version" >/dev/null || fail "vaxtorin --help"
 code=0
 as_player env -u DISPLAY vaxtorin 2>"$scratch/no-display" || code=$?
 [[ $code -eq 1 && $(wc -l <"$scratch/no-display") -eq 1 ]] || fail "the game without a display: status $code, $(cat "$scratch/no-display")"
 pass "the command line answers with no display"
 
-as_player man -P cat vaxtorin-password 2>&1 | grep -q "^NAME" || fail "man vaxtorin-password"
+as_player man -P cat vaxtorin-password 2>&1 | grep "^NAME" >/dev/null || fail "man vaxtorin-password"
 mandb -q 2>/dev/null || true  # the index whatis reads, as the package's trigger leaves it
 [[ $(whatis vaxtorin-password 2>/dev/null) == *"set the administrator's password"* ]] || fail "whatis vaxtorin-password: $(whatis vaxtorin-password 2>&1)"
 pass "vaxtorin-password has a manual page of its own"
 
 # The player's README, with the administrator's default password; not the developers'.
 docs=/usr/share/doc/vaxtorin
-[[ -f $docs/README.gz || -f $docs/README ]] && zcat -f "$docs"/README* | grep -q quorbetz || fail "the players' README"
+[[ -f $docs/README.gz || -f $docs/README ]] && zcat -f "$docs"/README* | grep quorbetz >/dev/null || fail "the players' README"
 [[ ! -e $docs/README.md.gz ]] || fail "the developers' README is shipped"
 pass "the players' README is shipped, with the default password"
 
