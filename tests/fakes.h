@@ -93,19 +93,25 @@ class ScriptedRandom : public RandomSource {
   int next_ = 0;
 };
 
-class FakeNewGameView : public NewGameView, public GeneratorMarksView {
+// Records the generator's marks, for every fake that is shown them (the interface, or one built on it).
+template <typename View = GeneratorMarksView>
+class RecordsMarks : public View {
  public:
-  void SetCaption(const std::string& text) override { caption = text; }
-  void HideStartPanel() override { startPanelHidden = true; }
   void ShowGeneratorMarks(const GeneratorMarks& marks) override { shownMarks.push_back(marks); }
-
-  std::string caption;
-  bool startPanelHidden = false;
   std::vector<GeneratorMarks> shownMarks;
 };
 
+class FakeNewGameView : public NewGameView, public RecordsMarks<> {
+ public:
+  void SetCaption(const std::string& text) override { caption = text; }
+  void HideStartPanel() override { startPanelHidden = true; }
+
+  std::string caption;
+  bool startPanelHidden = false;
+};
+
 // The main window as a game sees it, with the administrator window's marks.
-class FakeGameWindow : public GameWindow, public GeneratorMarksView {
+class FakeGameWindow : public GameWindow, public RecordsMarks<> {
  public:
   void SetCaption(const std::string& text) override { caption = text; }
   void HideStartPanel() override { startPanelVisible = false; }
@@ -121,7 +127,6 @@ class FakeGameWindow : public GameWindow, public GeneratorMarksView {
   }
   int SelectedLevel() const override { return level; }
   void CloseMainWindow() override { ++closeRequests; }
-  void ShowGeneratorMarks(const GeneratorMarks& marks) override { shownMarks.push_back(marks); }
 
   std::string caption;
   bool startPanelVisible = true;
@@ -131,7 +136,6 @@ class FakeGameWindow : public GameWindow, public GeneratorMarksView {
   std::vector<std::string> questions;
   int closeRequests = 0;
   int level = 0;
-  std::vector<GeneratorMarks> shownMarks;
 };
 
 // What the main window shows of the options, as it was last told.
@@ -201,11 +205,9 @@ class FakeRankingWindow : public RankingWindow {
   std::function<void()> whileShown;
 };
 
-class FakeAdministratorWindow : public AdministratorWindow {
+class FakeAdministratorWindow : public RecordsMarks<AdministratorWindow> {
  public:
-  void ShowGeneratorMarks(const GeneratorMarks& marks) override { shownMarks.push_back(marks); }
   void ShowInFront() override { ++shownInFront; }
-  std::vector<GeneratorMarks> shownMarks;
   int shownInFront = 0;
 };
 

@@ -224,11 +224,13 @@ TEST_F(DurableFileTest, ReadingWritesNothingAndWorksInAReadOnlyFolder) {
   std::filesystem::create_directory(folder);
   const std::string settings = folder + "/Settings.ini";
   WritePlain(settings, "[Vaxtorin]\r\nAlpha=1\r\nAlphaBlend=120\r\njoshi=1\r\nStatus=1\r\n");
+  // An old modification time: any write would set it to now.
+  const timespec old[2] = {{1, 0}, {1, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, settings.c_str(), old, 0), 0);
   ::chmod(settings.c_str(), 0444);
   ::chmod(folder.c_str(), 0555);
   struct stat before {};
   ASSERT_EQ(::stat(settings.c_str(), &before), 0);
-  ::usleep(20000);  // so that any write would show in the times
 
   const std::string error = ErrorWithoutRootRights([&] {
     if (LoadSettings(settings) != Settings{.alpha = true, .alphaBlend = 120, .joshi = true, .status = 1}) {

@@ -25,7 +25,7 @@ TEST(ScrambleBytes, ChangesEveryByteKeepsTheLengthAndUndoesItself) {
   ScrambleBytes(bytes.data(), bytes.size());
   ASSERT_EQ(bytes.size(), original.size());
   for (std::size_t i = 0; i < bytes.size(); ++i) {
-    ASSERT_EQ(static_cast<unsigned char>(bytes[i]), static_cast<unsigned char>(original[i]) ^ kScrambleMask) << i;
+    ASSERT_EQ(static_cast<unsigned char>(bytes[i]), static_cast<unsigned char>(original[i]) ^ 0xA5) << i;
   }
   ScrambleBytes(bytes.data(), bytes.size());
   EXPECT_EQ(bytes, original);

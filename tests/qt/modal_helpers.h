@@ -31,7 +31,10 @@ class ModalAnswer {
     Poll(state_);
   }
   int answered() const { return state_->answered; }
-  ~ModalAnswer() { state_->done = true; }
+  ~ModalAnswer() {
+    state_->done = true;
+    state_->released = true;
+  }
   ModalAnswer(const ModalAnswer&) = delete;
   ModalAnswer& operator=(const ModalAnswer&) = delete;
   ModalAnswer(ModalAnswer&& other) noexcept : state_(std::move(other.state_)) { other.state_ = std::make_shared<State>(); }
@@ -54,11 +57,34 @@ class ModalAnswer {
     Qt::WindowModality modality = Qt::NonModal;
     int buttons = 0;
     bool done = false;  // answered, or no longer wanted
+    bool released = false;  // no longer wanted
     QPointer<QWidget> last;  // the widget the last act was given
     QElapsedTimer clock;
     QPointer<QWidget> pending;  // a modal widget seen, not active yet
     QElapsedTimer pendingFor;
   };
+  // Ten seconds with no box to answer while one is still open (an act that did not close its box, or a
+  // box no act was written for): the test fails now, saying what the box shows, and every open box
+  // goes, so that the code that opened it returns instead of waiting for ctest's timeout.
+  static void GiveUp(const std::shared_ptr<State>& state, QWidget* modal) {
+    state->done = true;
+    const auto* box = qobject_cast<QMessageBox*>(modal);
+    const QString what = QStringLiteral("ModalAnswer: after %1 of %2 answers, \"%3\" is still open%4")
+                             .arg(state->answered)
+                             .arg(state->acts.size())
+                             .arg(modal->windowTitle(), box ? QStringLiteral(": ") + box->text() : QString());
+    QTest::qFail(qPrintable(what), __FILE__, __LINE__);
+    for (int boxes = 0; boxes < 10; ++boxes) {
+      QWidget* open = QApplication::activeModalWidget();
+      if (open == nullptr || !open->isVisible()) break;
+      if (auto* dialog = qobject_cast<QDialog*>(open)) {
+        dialog->reject();
+      } else {
+        open->close();
+      }
+    }
+  }
+
   static void Poll(std::shared_ptr<State> state) {
     if (!state->clock.isValid()) state->clock.start();
     QTimer::singleShot(10, [state] {
@@ -66,7 +92,11 @@ class ModalAnswer {
       QWidget* modal = QApplication::activeModalWidget();
       // None yet, or still the one the last act has: look again.
       if (modal == nullptr || !modal->isVisible() || modal == state->last) {
-        if (state->clock.elapsed() < 10000) Poll(state);
+        if (state->clock.elapsed() < 10000) {
+          Poll(state);
+        } else if (modal != nullptr && modal->isVisible()) {
+          GiveUp(state, modal);
+        }
         return;
       }
       // The act runs once the widget is the active window, as a player meets it (a busy machine
@@ -108,6 +138,21 @@ class ModalAnswer {
         } else {
           given->close();
         }
+      } else if (state->done && given && given->isVisible()) {
+        // The last act left its box open (a check may still run in it): watched until it goes.
+        state->clock.restart();
+        Watch(state, given);
+      }
+    });
+  }
+  // A box the last act left open that is still open half a minute later has been forgotten.
+  static void Watch(const std::shared_ptr<State>& state, QPointer<QWidget> given) {
+    QTimer::singleShot(100, [state, given] {
+      if (state->released || !given || !given->isVisible()) return;
+      if (state->clock.elapsed() < 30000) {
+        Watch(state, given);
+      } else {
+        GiveUp(state, given);
       }
     });
   }

@@ -225,7 +225,7 @@ class OptionsWindowTest : public QObject {
       else Child<QPushButton>(modal, "Cancel")->click();
     }));
     QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
-    QTest::qWait(30);
+    QCoreApplication::processEvents();  // and what the key queued
     QCOMPARE(seen.contains(QStringLiteral("タスクトレイにアイコンを登録できません。")), acts);
     if (key == Qt::Key_K) QCOMPARE(seen.value(0), QStringLiteral("Control Window for Administrator"));  // first
     QVERIFY(running_.window()->isVisible());  // no notification area: the window stays
