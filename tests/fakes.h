@@ -21,6 +21,7 @@
 #include "options/options_model.h"
 #include "options/transparency.h"
 #include "ranking/ranking.h"
+#include "base/levels.h"
 
 namespace vaxtorin::testing {
 

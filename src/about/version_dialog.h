@@ -6,11 +6,12 @@
 #include <string>
 
 #include "about/link_opener.h"
+#include "base/version.h"
 
 namespace vaxtorin {
 
 // "v." and the version the build gives (project(VERSION) in CMakeLists.txt).
-inline constexpr const char* kVersionText = "v." VAXTORIN_VERSION;
+inline std::string VersionLabelText() { return std::string("v.") + kProgramVersion; }
 // The link: who made the program; it opens the program's help page.
 inline constexpr const char* kCreditLine = "Vaxtorin Team (ヘルプ)";
 

@@ -10,6 +10,7 @@
 
 #include "files/with_scrambled_file.h"
 #include "files/storage_error.h"
+#include "files/file_keys.h"
 
 namespace vaxtorin {
 namespace {

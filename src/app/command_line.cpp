@@ -9,6 +9,8 @@
 
 #include <cstddef>
 
+#include "base/version.h"
+
 namespace vaxtorin {
 namespace {
 
@@ -56,7 +58,7 @@ std::string Usage() {
          "詳しくは man vaxtorin を見てください。\n";
 }
 
-std::string VersionText() { return std::string("Vaxtorin ") + VAXTORIN_VERSION + "\n"; }
+std::string VersionText() { return std::string("Vaxtorin ") + kProgramVersion + "\n"; }
 
 std::optional<std::string> NoDisplayReason(const std::optional<std::string>& platform, const EnvironmentReader& environment) {
   const std::string chosen = platform ? *platform : environment("QT_QPA_PLATFORM");

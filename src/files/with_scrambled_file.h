@@ -6,7 +6,6 @@
 #include <functional>
 #include <string>
 
-#include "files/file_keys.h"
 #include "files/ini_file.h"
 
 namespace vaxtorin {

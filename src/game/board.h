@@ -8,7 +8,6 @@
 #include <optional>
 #include <span>
 
-#include "base/levels.h"
 
 namespace vaxtorin {
 

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // A game's handlers.
 #include "game/game_handlers.h"
+#include "base/levels.h"
 
 namespace vaxtorin {
 

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // The new-game generator: distinct random presses on an all-off board.
 #include "game/generator.h"
+#include "base/levels.h"
 
 namespace vaxtorin {
 

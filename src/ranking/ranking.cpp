@@ -4,6 +4,8 @@
 #include "ranking/ranking.h"
 
 #include "files/with_scrambled_file.h"
+#include "base/levels.h"
+#include "files/file_keys.h"
 
 namespace vaxtorin {
 namespace {

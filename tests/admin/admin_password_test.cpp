@@ -22,6 +22,7 @@
 
 #include "files/with_scrambled_file.h"
 #include "files/file_fixture.h"
+#include "files/file_keys.h"
 
 namespace vaxtorin {
 namespace {

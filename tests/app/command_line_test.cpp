@@ -35,7 +35,7 @@ TEST(CommandLine, HelpAndVersionAloneAnythingElseIsRefused) {
     EXPECT_EQ(line.wrong, row.wrong) << row.arguments.back();
   }
   EXPECT_NE(Usage().find("--version"), std::string::npos);
-  EXPECT_EQ(VersionText(), std::string("Vaxtorin ") + VAXTORIN_VERSION + "\n");
+  EXPECT_EQ(VersionText(), std::string("Vaxtorin ") + VAXTORIN_PROJECT_VERSION + "\n");
 }
 
 TEST(CommandLine, NoDisplayIsSaidBeforeTheWindowSystemIsAskedForOne) {

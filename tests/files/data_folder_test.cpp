@@ -20,6 +20,7 @@
 #include "files/settings.h"
 #include "files/with_scrambled_file.h"
 #include "ranking/ranking.h"
+#include "files/file_keys.h"
 
 namespace vaxtorin {
 namespace {

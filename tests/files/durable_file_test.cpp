@@ -20,6 +20,7 @@
 #include "files/settings.h"
 #include "files/file_fixture.h"
 #include "files/with_scrambled_file.h"
+#include "files/file_keys.h"
 
 namespace vaxtorin {
 namespace {

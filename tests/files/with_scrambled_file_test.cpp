@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "files/file_fixture.h"
+#include "files/file_keys.h"
 
 namespace vaxtorin {
 namespace {

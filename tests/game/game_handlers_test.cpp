@@ -10,6 +10,7 @@
 #include <ostream>
 
 #include "game/game_fixture.h"
+#include "base/levels.h"
 
 namespace vaxtorin {
 namespace {

@@ -7,6 +7,7 @@
 #include "files/with_scrambled_file.h"
 #include "files/cp932.h"
 #include "files/file_fixture.h"
+#include "files/file_keys.h"
 
 namespace vaxtorin {
 namespace {

@@ -72,7 +72,7 @@ QtVersionDialog::QtVersionDialog() : QDialog(nullptr, Qt::Dialog | Qt::Customize
   panel1->setPalette(face);
   panel1->setAutoFillBackground(true);
   MakeLabel("Label1", QStringLiteral("Vaxtorin"), {24, 8, 158, 21}, 0x008000, 21, panel1);
-  MakeLabel("Label2", ToQString(kVersionText), {152, 32, 44, 16}, 0x008080, 16, panel1);
+  MakeLabel("Label2", ToQString(VersionLabelText()), {152, 32, 44, 16}, 0x008080, 16, panel1);
   link_ = new LinkLabel(ToQString(kCreditLine), panel1);
   StyleLabel(link_, "URLLabel1", {8, 64, 193, 13}, kLinkColour, 13, true);
   LinkLabel::InstallAccessibility();

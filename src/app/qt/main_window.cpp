@@ -20,6 +20,7 @@
 #include "ui/message_boxes.h"
 #include "ui/qt_key_press.h"
 #include "ui/window_look.h"
+#include "base/levels.h"
 
 namespace vaxtorin {
 namespace {

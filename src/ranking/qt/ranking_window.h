@@ -9,6 +9,7 @@
 
 #include "ranking/ranking.h"
 #include "ui/made_on_first_use.h"
+#include "base/levels.h"
 
 class QLabel;
 class QPushButton;
