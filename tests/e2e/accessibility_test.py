@@ -19,6 +19,8 @@ import sys
 import tempfile
 import time
 
+# The shared solver beside this script, imported without leaving compiled files in the checkout.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from lights_out import solve  # noqa: E402
 

@@ -22,6 +22,8 @@ import tempfile
 import time
 import unicodedata
 
+# The shared solver beside this script, imported without leaving compiled files in the checkout.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from lights_out import solve  # noqa: E402
 

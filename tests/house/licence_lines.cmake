@@ -8,6 +8,8 @@ file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}"
      "${SOURCE_DIR}/data/man/*" "${SOURCE_DIR}/data/help/*" "${SOURCE_DIR}/data/*.in"
      "${SOURCE_DIR}/debian/rules" "${SOURCE_DIR}/debian/tests/*" "${SOURCE_DIR}/.ci/*")
 list(APPEND sources CMakeLists.txt)
+# Python's compiled files, which a test run may leave, are not sources.
+list(FILTER sources EXCLUDE REGEX "(^|/)__pycache__/")
 set(missing "")
 foreach(source IN LISTS sources)
   file(STRINGS "${SOURCE_DIR}/${source}" head LIMIT_COUNT 4)
