@@ -17,6 +17,7 @@
 #include "boards/board_file.h"
 #include "files/file_system.h"
 #include "files/settings.h"
+#include "game/game_state.h"
 
 namespace {
 

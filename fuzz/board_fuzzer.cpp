@@ -11,6 +11,7 @@
 #include "boards/board_file.h"
 #include "files/scramble.h"
 #include "files/storage_error.h"
+#include "game/game_state.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace vaxtorin;

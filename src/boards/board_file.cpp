@@ -4,6 +4,7 @@
 #include "boards/board_file.h"
 
 #include "files/file_keys.h"
+#include "game/game_state.h"
 
 namespace vaxtorin {
 

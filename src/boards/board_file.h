@@ -7,6 +7,7 @@
 
 #include "game/board.h"
 #include "files/ini_file.h"
+#include "game/game_state.h"
 
 namespace vaxtorin {
 

@@ -12,6 +12,7 @@
 #include "files/data_folder.h"
 #include "game/game_handlers.h"
 #include "game/game_window.h"
+#include "game/game_state.h"
 
 namespace vaxtorin {
 

@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <span>
 
 
@@ -42,13 +41,5 @@ using MoveCount = std::int32_t;
 constexpr MoveCount NextMoveCount(MoveCount count) {
   return static_cast<MoveCount>(static_cast<std::uint32_t>(count) + 1U);
 }
-
-// Everything the game remembers. One instance lives as long as the program.
-struct GameState {
-  Board board;
-  MoveCount moveCount = 0;
-  std::int32_t levelIndex = 0;  // 0 to kLevelCount - 1, or kNoLevel
-  std::optional<GeneratorMarks> generatorMarks;  // absent until the first new game
-};
 
 }  // namespace vaxtorin

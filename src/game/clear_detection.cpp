@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // The repaint timer's tick.
 #include "game/clear_detection.h"
+#include "game/game_state.h"
 
 namespace vaxtorin {
 

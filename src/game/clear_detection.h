@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/moves.h"
+#include "game/game_state.h"
 
 namespace vaxtorin {
 

@@ -3,6 +3,7 @@
 // A game's handlers.
 #include "game/game_handlers.h"
 #include "base/levels.h"
+#include "game/game_state.h"
 
 namespace vaxtorin {
 

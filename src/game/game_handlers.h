@@ -20,6 +20,7 @@
 #include "game/game_window.h"
 #include "game/generator.h"
 #include "game/moves.h"
+#include "game/game_state.h"
 
 namespace vaxtorin {
 

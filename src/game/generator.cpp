@@ -3,6 +3,7 @@
 // The new-game generator: distinct random presses on an all-off board.
 #include "game/generator.h"
 #include "base/levels.h"
+#include "game/game_state.h"
 
 namespace vaxtorin {
 

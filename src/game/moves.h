@@ -8,6 +8,7 @@
 #include "base/one_shot_timer.h"
 #include "game/board.h"
 #include "game/board_view.h"
+#include "game/game_state.h"
 
 namespace vaxtorin {
 

@@ -5,6 +5,7 @@
 
 #include "fakes.h"
 #include "files/file_fixture.h"
+#include "game/game_state.h"
 
 namespace vaxtorin {
 namespace {

@@ -7,6 +7,7 @@
 
 #include "files/file_fixture.h"
 #include "game/game_fixture.h"
+#include "game/game_state.h"
 
 namespace vaxtorin {
 namespace {

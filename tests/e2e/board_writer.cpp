@@ -10,6 +10,7 @@
 #include "files/data_folder.h"
 #include "files/storage_error.h"
 #include "files/with_scrambled_file.h"
+#include "game/game_state.h"
 
 int main(int argc, char* argv[]) {
   if (argc != 3) {

@@ -21,6 +21,7 @@
 #include "files/file_fixture.h"
 #include "files/with_scrambled_file.h"
 #include "files/file_keys.h"
+#include "game/game_state.h"
 
 namespace vaxtorin {
 namespace {

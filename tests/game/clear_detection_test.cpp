@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "fakes.h"
+#include "game/game_state.h"
 
 namespace vaxtorin {
 namespace {

@@ -9,6 +9,7 @@
 
 #include "fakes.h"
 #include "game/game_handlers.h"
+#include "game/game_state.h"
 
 namespace vaxtorin::testing {
 

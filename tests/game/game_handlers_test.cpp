@@ -11,6 +11,7 @@
 
 #include "game/game_fixture.h"
 #include "base/levels.h"
+#include "game/game_state.h"
 
 namespace vaxtorin {
 namespace {

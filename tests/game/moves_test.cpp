@@ -10,6 +10,7 @@
 #include <set>
 
 #include "fakes.h"
+#include "game/game_state.h"
 
 namespace vaxtorin {
 namespace {

@@ -26,6 +26,7 @@
 #include "app/qt/program.h"
 #include "files/scramble.h"
 #include "ui/qt_timer.h"
+#include "game/game_state.h"
 
 namespace vaxtorin::testing {
 

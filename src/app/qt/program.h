@@ -14,6 +14,7 @@
 #include "game/generator.h"
 #include "options/options_model.h"
 #include "ui/qt_timer.h"
+#include "game/game_state.h"
 
 namespace vaxtorin {
 
