@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // Start-up probe for benchmarks.
 #include "first_paint_probe.h"
+#include "peak_resident.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -9,20 +10,9 @@
 #include <QWidget>
 #include <cstdio>
 #include <ctime>
-#include <fstream>
-#include <string>
 #include <unistd.h>
 
 namespace {
-
-long PeakResidentKb() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
-  }
-  return -1;
-}
 
 // Watches every widget: the window's own area may be covered by opaque children.
 class FirstPaintProbe : public QObject {

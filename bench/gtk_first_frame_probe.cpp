@@ -7,21 +7,8 @@
 
 #include <cstdio>
 #include <ctime>
-#include <fstream>
-#include <string>
 
-namespace {
-
-long PeakResidentKb() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
-  }
-  return -1;
-}
-
-}  // namespace
+#include "peak_resident.h"
 
 // GTK ends every frame it draws into a window with this call.
 extern "C" void gdk_window_end_draw_frame(void* window, void* context) {

@@ -145,11 +145,12 @@ class ModalAnswer {
       }
     });
   }
-  // A box the last act left open that is still open half a minute later has been forgotten.
+  // A box the last act left open that is still open a minute later has been forgotten: no test waits
+  // longer for one (a password check under the sanitizers is given a minute).
   static void Watch(const std::shared_ptr<State>& state, QPointer<QWidget> given) {
     QTimer::singleShot(100, [state, given] {
       if (state->released || !given || !given->isVisible()) return;
-      if (state->clock.elapsed() < 30000) {
+      if (state->clock.elapsed() < 60000) {
         Watch(state, given);
       } else {
         GiveUp(state, given);
