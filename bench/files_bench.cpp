@@ -16,7 +16,7 @@
 #include "files/with_scrambled_file.h"
 #include "boards/board_file.h"
 #include "files/file_system.h"
-#include "files/settings.h"
+#include "options/stored_options.h"
 #include "game/game_state.h"
 
 namespace {
@@ -40,23 +40,24 @@ int main(int argc, char* argv[]) {
   const std::string mode = argv[1];
   const std::string path = argv[2];
   vaxtorin::GameState state;
-  vaxtorin::Settings settings{.alpha = true, .alphaBlend = 120, .joshi = false, .status = 1};
+  vaxtorin::OptionsModel settings{.alphaBlend = true, .alphaBlendValue = 120, .bossMode = false,
+                                  .moveCount = vaxtorin::MoveCountAlignment::Centre};
   const long idleKb = StatusKb("VmRSS:");
   const auto start = std::chrono::steady_clock::now();
   if (mode == "continue") {
     vaxtorin::WithScrambledFile(path, [&](vaxtorin::IniFile& file) { vaxtorin::ReadBoardFile(file, state); });
   } else if (mode == "load") {
-    settings = vaxtorin::LoadSettings(path);
+    settings = vaxtorin::ReadStoredOptions(path);
   } else if (mode == "close") {
     // As the game writes its settings: a file of its own, under the lock beside it.
     vaxtorin::FileLocation location(path, "");
     location.lockFolder = vaxtorin::FolderOf(path);
-    vaxtorin::SaveSettings(location, settings);
+    vaxtorin::WriteStoredOptions(location, settings);
   } else {
     return 2;
   }
   const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
   std::printf("ms=%.1f idle_rss_kib=%ld peak_rss_kib=%ld level=%d alpha=%d\n", took.count(), idleKb, StatusKb("VmHWM:"),
-              state.levelIndex, settings.alphaBlend);
+              state.levelIndex, settings.alphaBlendValue);
   return 0;
 }

@@ -15,6 +15,9 @@
 namespace vaxtorin {
 namespace {
 
+// The password's salted hash; empty or missing: the default.
+constexpr Key<const char*> kAdminPasswordKey{"AdminPassword", ""};
+
 // Takes `prefix` and then a decimal number from the front of `text`.
 bool TakeNumber(std::string_view& text, std::string_view prefix, unsigned long long& number) {
   if (!text.starts_with(prefix)) return false;
@@ -51,7 +54,7 @@ bool WithinTheGamesCost(const HashCost& cost) {
 
 std::string ReadAdminPasswordHash(const FileLocation& settingsFile) {
   std::string hash;
-  WithScrambledFile(settingsFile, [&](IniFile& ini) { hash = Read(ini, keys::kAdminPassword); });
+  WithScrambledFile(settingsFile, [&](IniFile& ini) { hash = Read(ini, kAdminPasswordKey); });
   return hash.empty() ? kDefaultAdminPasswordHash : hash;
 }
 
@@ -78,7 +81,7 @@ std::string HashAdminPassword(const std::string& password) {
 
 void StoreAdminPassword(const FileLocation& settingsFile, const std::string& password) {
   const std::string hash = password.empty() ? std::string() : HashAdminPassword(password);
-  WithScrambledFile(settingsFile, [&](IniFile& ini) { Write(ini, keys::kAdminPassword, hash); });
+  WithScrambledFile(settingsFile, [&](IniFile& ini) { Write(ini, kAdminPasswordKey, hash); });
 }
 
 }  // namespace vaxtorin

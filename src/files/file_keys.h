@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Vaxtorin Team
-// Every key of Settings.ini and of a board file, declared once: its name, its type, and what a
-// missing or malformed one reads as. All of them live in the section kSection.
+// How a key of Settings.ini or of a board file is declared (its name, its type, and what a missing
+// or malformed one reads as), read and written. Each room declares its own keys; all of them live
+// in the section kSection.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-#include "base/levels.h"
 #include "files/ini_file.h"
 
 namespace vaxtorin {
@@ -27,30 +27,6 @@ struct NumberedKey {
   T fallback;
   std::string Name(int number) const { return prefix + std::to_string(number); }
 };
-
-namespace keys {
-
-// Settings.ini: the four window options (options/, read at start and written at the close).
-inline constexpr Key<bool> kAlpha{"Alpha", false};              // the main window is translucent
-inline constexpr Key<std::int32_t> kAlphaBlend{"AlphaBlend", 255};  // its opacity, the low eight bits
-inline constexpr Key<bool> kBossMode{"joshi", false};           // boss mode (joshi, the boss)
-inline constexpr Key<std::int32_t> kStatus{"Status", 0};          // the move count: 0 left, 1 centre, else right
-
-// Settings.ini: the best score and its holder per level index, "Level0".."Level7" and "Name0".."Name7"
-// (kNoLevel's too, for boards without a level).
-inline constexpr NumberedKey<std::int32_t> kBestMoves{"Level", 1000};
-inline constexpr NumberedKey<const char*> kBestName{"Name", "名無しさん"};
-inline constexpr int kBestScoreIndexes = kNoLevel + 1;
-
-// Settings.ini: the administrator's password, as a salted hash; empty or missing: the default.
-inline constexpr Key<const char*> kAdminPassword{"AdminPassword", ""};
-
-// A board file, written in this order: "Block1".."Block25" (lit), "te" and "GameMode".
-inline constexpr NumberedKey<bool> kCell{"Block", true};
-inline constexpr Key<std::int32_t> kMoveCount{"te", 0};
-inline constexpr Key<std::int32_t> kLevelIndex{"GameMode", kNoLevel};
-
-}  // namespace keys
 
 // What a key of each type holds in the program: strings as UTF-8.
 template <typename T>

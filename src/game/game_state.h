@@ -14,7 +14,7 @@ namespace vaxtorin {
 struct GameState {
   Board board;
   MoveCount moveCount = 0;
-  std::int32_t levelIndex = 0;  // 0 to kLevelCount - 1, or kNoLevel (base/levels.h)
+  std::int32_t levelIndex = 0;  // the level as the files know it: FileLevelIndex(level), or kNoLevel (base/levels.h)
   std::optional<GeneratorMarks> generatorMarks;  // absent until the first new game
 };
 

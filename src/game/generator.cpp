@@ -29,7 +29,7 @@ void GenerateNewGame(GameState& state, Moves& moves, RandomSource& random, NewGa
   view.SetCaption(kMainCaption);
   moves.ShowMoveCount();
   view.HideStartPanel();
-  state.levelIndex = level;
+  state.levelIndex = FileLevelIndex(level);
 }
 
 }  // namespace vaxtorin

@@ -36,11 +36,12 @@ class GeneratorMarksView {
 
 inline constexpr const char* kMainCaption = "Vaxtorin";
 
-// Presses for the level index 0..6 ("Level 1".."Level 7"): 3, 5, ... 15.
+// Presses for the level 0..kLevelCount - 1 ("Level 1".."Level 7"): 3, 5, ... 15.
 constexpr int PressesForLevel(int level) { return 2 * level + 3; }
 
-// Makes a new game at `level` (the selected index of the level list). A level outside 0..6 (no
-// item selected) makes no game and changes nothing.
+// Makes a new game at `level` (the selected index of the level list), which the game state keeps as
+// its index in the files. A level outside 0..kLevelCount - 1 (no item selected) makes no game and
+// changes nothing.
 void GenerateNewGame(GameState& state, Moves& moves, RandomSource& random, NewGameView& view, GeneratorMarksView& marksView,
                      int level);
 

@@ -3,25 +3,16 @@
 // The window options' own handlers.
 #include "options/options.h"
 
-#include "files/settings.h"
+#include "options/stored_options.h"
 
 namespace vaxtorin {
 
-void Options::FormCreate() {
-  const Settings stored = LoadSettings(settingsFile_);
-  options_.alphaBlend = stored.alpha;
-  options_.alphaBlendValue = stored.alphaBlend;
-  options_.bossMode = stored.joshi;
-  options_.moveCount = static_cast<MoveCountAlignment>(stored.status);
+void Options::LoadStored() {
+  options_ = ReadStoredOptions(settingsFile_);
   ShowAll();
 }
 
-void Options::FormClose() {
-  SaveSettings(settingsFile_, {.alpha = options_.alphaBlend,
-                               .alphaBlend = options_.alphaBlendValue,
-                               .joshi = options_.bossMode,
-                               .status = static_cast<int>(options_.moveCount)});
-}
+void Options::Store() { WriteStoredOptions(settingsFile_, options_); }
 
 void Options::ShowAll() {
   view_.ShowOpacity(options_.alphaBlend, options_.alphaBlendValue);

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // The window options' own handlers: the values read from the settings file when the main window is
-// made (FormCreate) and written when it closes (FormClose), and the menu's three places for the move
-// count (MigiClick, ManakaClick, HidariClick: right, centre, left).
+// made and written when it closes, and the menu's three places for the move count.
 #pragma once
 
 #include "files/file_location.h"
@@ -15,23 +14,20 @@ class Options {
   Options(OptionsModel& options, OptionsView& view, FileLocation settingsFile)
       : options_(options), view_(view), settingsFile_(std::move(settingsFile)) {}
 
-  // The stored options go in place and show; a missing or malformed one takes its default. An
-  // error leaves the values not read yet as they were.
-  void FormCreate();
+  // The stored options go in place and show; a missing or malformed one takes its stored default.
+  // An error leaves every value as it was.
+  void LoadStored();
   // All four are stored.
-  void FormClose();
+  void Store();
   // Shows every value as it is now.
   void ShowAll();
-  void MigiClick() { SetMoveCount(MoveCountAlignment::Right); }
-  void ManakaClick() { SetMoveCount(MoveCountAlignment::Centre); }
-  void HidariClick() { SetMoveCount(MoveCountAlignment::Left); }
-
- private:
-  void SetMoveCount(MoveCountAlignment alignment) {
+  // The menu's three places for the move count: right, centre, left.
+  void PlaceMoveCount(MoveCountAlignment alignment) {
     options_.moveCount = alignment;
     view_.ShowMoveCountAlignment(alignment);
   }
 
+ private:
   OptionsModel& options_;
   OptionsView& view_;
   FileLocation settingsFile_;

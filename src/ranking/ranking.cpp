@@ -10,13 +10,17 @@
 namespace vaxtorin {
 namespace {
 
-using keys::kBestMoves;
-using keys::kBestName;
+// The best score and its holder per level index in the files, "Level0".."Level7" and "Name0".."Name7"
+// with seven levels (the no-level index's too, for boards without a level).
+constexpr NumberedKey<std::int32_t> kBestMoves{"Level", 1000};
+constexpr NumberedKey<const char*> kBestName{"Name", "名無しさん"};
 
-// Row r shows the keys of index r - 1.
+// Row r shows level r's keys.
 void FillRows(IniFile& ini, RankingWindow& window) {
-  for (int row = 1; row <= kLevelCount; ++row) window.SetMovesText(row, std::to_string(Read(ini, kBestMoves, row - 1)) + "手");
-  for (int row = 1; row <= kLevelCount; ++row) window.SetNameText(row, Read(ini, kBestName, row - 1));
+  for (int row = 1; row <= kLevelCount; ++row) {
+    window.SetMovesText(row, std::to_string(Read(ini, kBestMoves, FileLevelIndex(row - 1))) + "手");
+  }
+  for (int row = 1; row <= kLevelCount; ++row) window.SetNameText(row, Read(ini, kBestName, FileLevelIndex(row - 1)));
 }
 
 }  // namespace
@@ -45,8 +49,8 @@ void ShowRanking(const FileLocation& settingsFile, RankingWindow& window) {
 void ResetRanking(const FileLocation& settingsFile, RankingWindow& window) {
   if (!window.AskYesNo(kResetQuestion)) return;
   WithScrambledFile(settingsFile, [&](IniFile& ini) {
-    for (int index = 0; index < keys::kBestScoreIndexes; ++index) Write(ini, kBestName, index, kBestName.fallback);
-    for (int index = 0; index < keys::kBestScoreIndexes; ++index) Write(ini, kBestMoves, index, kBestMoves.fallback);
+    for (int index = 0; index < kBestScoreIndexes; ++index) Write(ini, kBestName, index, kBestName.fallback);
+    for (int index = 0; index < kBestScoreIndexes; ++index) Write(ini, kBestMoves, index, kBestMoves.fallback);
     FillRows(ini, window);
   });
 }

@@ -70,7 +70,7 @@ TEST_F(AdminPasswordTest, ADamagedStoreOpensForNoPassword) {
   for (const std::string& damaged :
        {std::string("quorbetz"), std::string(kDefaultAdminPasswordHash).substr(0, 40), std::string(200, '$'),
         std::string(kDefaultAdminPasswordHash) + "x"}) {
-    WithScrambledFile(settings(), [&](IniFile& ini) { Write(ini, keys::kAdminPassword, damaged); });
+    WithScrambledFile(settings(), [&](IniFile& ini) { ini.WriteString(kSection, "AdminPassword", damaged); });
     EXPECT_FALSE(Opens("quorbetz")) << damaged;
     EXPECT_FALSE(Opens(damaged)) << damaged;
   }
@@ -113,7 +113,7 @@ TEST_F(AdminPasswordTest, AHashThatCostsMoreThanTheGamesOwnOpensForNoPassword) {
 
 // From a pipe the tool reads one line, and stores it (`echo secret | vaxtorin-password`).
 TEST_F(AdminPasswordTest, TheToolSetsAPasswordFromAPipeAndPutsTheDefaultBack) {
-  WithScrambledFile(settings(), [&](IniFile& ini) { Write(ini, keys::kAdminPassword, std::string("damaged")); });
+  WithScrambledFile(settings(), [&](IniFile& ini) { ini.WriteString(kSection, "AdminPassword", "damaged"); });
   struct Row {
     const char* arguments;
     const char* input;

@@ -39,7 +39,7 @@ TEST_F(BoardFileTest, MissingKeysReadAsAllLitNoMovesAndNoLevel) {
   const GameState state = Read("[Vaxtorin]\r\n");
   for (int cell = 1; cell <= kCellCount; ++cell) EXPECT_TRUE(state.board[cell]) << cell;
   EXPECT_EQ(state.moveCount, 0);
-  EXPECT_EQ(state.levelIndex, 7);
+  EXPECT_EQ(state.levelIndex, kNoLevel);
 }
 
 TEST_F(BoardFileTest, EachCellValueIsReadByTheIntegerRule) {

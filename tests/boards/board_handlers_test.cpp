@@ -82,7 +82,7 @@ TEST_F(BoardHandlersTest, ContinueHidesTheStartPanelAndANegativeCountCountsOn) {
   EXPECT_TRUE(f->window.questions.empty());
   EXPECT_FALSE(f->window.startPanelVisible);
   EXPECT_EQ(f->board.moveText, "-5手目");
-  EXPECT_EQ(f->state.levelIndex, 7);
+  EXPECT_EQ(f->state.levelIndex, kNoLevel);
   EXPECT_FALSE(f->timer.running);
   f->game.PanelClick(13);
   EXPECT_EQ(f->board.moveText, "-4手目");
@@ -121,7 +121,7 @@ TEST_F(BoardHandlersTest, AMissingNameReadsAllLitAndCreatesNothing) {
   f->boards.TudukiClick();
   for (int cell = 1; cell <= kCellCount; ++cell) EXPECT_TRUE(f->state.board[cell]) << cell;
   EXPECT_EQ(f->board.moveText, "0手目");
-  EXPECT_EQ(f->state.levelIndex, 7);
+  EXPECT_EQ(f->state.levelIndex, kNoLevel);
   EXPECT_FALSE(Exists(Path("nothing-here.vxt")));
 }
 
@@ -132,7 +132,7 @@ TEST_F(BoardHandlersTest, AFileThatIsNoBoardIsGivenBackByteForByte) {
   f->dialogs.openAnswer = Path("picture.png");
   f->boards.TudukiClick();
   EXPECT_EQ(ReadBytes(Path("picture.png")), garbage);
-  EXPECT_EQ(f->state.levelIndex, 7);
+  EXPECT_EQ(f->state.levelIndex, kNoLevel);
 }
 
 TEST_F(BoardHandlersTest, SavingIntoABoardFileKeepsItsOtherKeysAndSections) {

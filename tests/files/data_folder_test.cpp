@@ -17,8 +17,8 @@
 #include "files/faulty_file_system.h"
 #include "files/file_fixture.h"
 #include "files/player_lock.h"
-#include "files/settings.h"
 #include "files/with_scrambled_file.h"
+#include "options/stored_options.h"
 #include "ranking/ranking.h"
 #include "files/file_keys.h"
 
@@ -142,7 +142,7 @@ TEST_F(DataFolderTest, ACopyWithoutXdgRuntimeDirWaitsForOneWithIt) {
   const DataFolder with = FindDataFolder(program, Environment({{"XDG_RUNTIME_DIR", Folder("run", 0700)}}));
   const DataFolder without = FindDataFolder(program, Environment({}));
   // The copy with XDG_RUNTIME_DIR, in the middle of a write, holds the lock where it finds it.
-  SaveSettings(with.settings, Settings{});
+  WriteStoredOptions(with.settings, kStoredOptionDefaults);
   const int holder = ::open((with.settings.lockFolder + kLockFileName).c_str(), O_RDONLY);
   ASSERT_GE(holder, 0);
   ASSERT_EQ(::flock(holder, LOCK_EX), 0);
@@ -157,8 +157,8 @@ TEST_F(DataFolderTest, ACopyWithoutXdgRuntimeDirWaitsForOneWithIt) {
     EXPECT_EQ(std::string(error.what()), "別の Vaxtorin が使用中のため、" + program + "Settings.ini に書き込めません");
   }
   ::close(holder);
-  SaveSettings(without.settings, Settings{.status = 1});
-  EXPECT_EQ(LoadSettings(with.settings).status, 1);
+  WriteStoredOptions(without.settings, kCountInTheCentre);
+  EXPECT_EQ(ReadStoredOptions(with.settings).moveCount, MoveCountAlignment::Centre);
 }
 
 // Root after `su -m`, `su` or `sudo` keeps a player's HOME or XDG_DATA_HOME: it keeps its files in a
@@ -194,7 +194,7 @@ TEST_F(DataFolderTest, RootWithAPlayersHomeKeepsItsOwnDataFolderAndMakesNothingT
     FakeRankingWindow ranking;
     ShowRanking(folder.settings, ranking);
     EXPECT_EQ(ranking.names[0], row.programDir ? "Ann" : "名無しさん") << row.name;
-    SaveSettings(folder.settings, Settings{.status = 1});
+    WriteStoredOptions(folder.settings, kCountInTheCentre);
     EXPECT_EQ(Tree(player) + Tree(Path("program")), before) << row.name;
     struct stat info {};
     ASSERT_EQ(::stat(folder.settings.path.c_str(), &info), 0) << row.name;
@@ -205,7 +205,7 @@ TEST_F(DataFolderTest, RootWithAPlayersHomeKeepsItsOwnDataFolderAndMakesNothingT
   const Account lost{0, player};
   const DataFolder folder = FindDataFolder(std::nullopt, Environment({{"HOME", player}}), lost);
   try {
-    SaveSettings(folder.settings, Settings{.status = 1});
+    WriteStoredOptions(folder.settings, kCountInTheCentre);
     ADD_FAILURE() << "root wrote into the player's tree";
   } catch (const StorageError& error) {
     EXPECT_EQ(std::string(error.what()),
@@ -228,7 +228,8 @@ TEST_F(DataFolderTest, SettingsBesideAReadOnlyProgramAreReadUntilTheFirstWriteCo
   // Reading: the settings and the ranking beside the program; nothing is made.
   EXPECT_EQ(ErrorWithoutRootRights([&] {
               const DataFolder folder = FindDataFolder(program, environment);
-              if (LoadSettings(folder.settings) != Settings{.alpha = true, .alphaBlend = 120}) throw StorageError("settings");
+              const OptionsModel options = ReadStoredOptions(folder.settings);
+              if (!options.alphaBlend || options.alphaBlendValue != 120) throw StorageError("settings");
               FakeRankingWindow ranking;
               ShowRanking(folder.settings, ranking);
               if (ranking.moves[0] != "8手" || ranking.names[0] != "Ann") throw StorageError("ranking");
@@ -237,7 +238,7 @@ TEST_F(DataFolderTest, SettingsBesideAReadOnlyProgramAreReadUntilTheFirstWriteCo
   EXPECT_FALSE(Exists(Path("home")));
 
   // The first write starts from a copy of them, in a folder private to the player.
-  EXPECT_EQ(ErrorWithoutRootRights([&] { SaveSettings(FindDataFolder(program, environment).settings, Settings{.status = 1}); }), "");
+  EXPECT_EQ(ErrorWithoutRootRights([&] { WriteStoredOptions(FindDataFolder(program, environment).settings, kCountInTheCentre); }), "");
   EXPECT_EQ(ReadPlain(data + "Settings.ini"),
             "[Vaxtorin]\r\nAlpha=0\r\nAlphaBlend=255\r\nLevel0=8\r\nName0=Ann\r\njoshi=0\r\nStatus=1\r\n");
   for (const std::string& folder : {Path("home"), Path("home/.local"), Path("home/.local/share"), data}) {
@@ -281,8 +282,8 @@ TEST_F(DataFolderTest, AFallbackThePlayerCannotOpenCountsAsAbsent) {
     std::filesystem::remove_all(Path("data"));
     EXPECT_EQ(ErrorWithoutRootRights([&] {
                 const DataFolder folder = FindDataFolder(program, environment);
-                if (LoadSettings(folder.settings) != Settings{}) throw StorageError("not the defaults");
-                SaveSettings(folder.settings, Settings{.status = 1});
+                if (ReadStoredOptions(folder.settings) != kStoredOptionDefaults) throw StorageError("not the defaults");
+                WriteStoredOptions(folder.settings, kCountInTheCentre);
               }),
               "")
         << row.name;
@@ -358,11 +359,11 @@ TEST_F(DataFolderTest, ADataFolderThatIsNotThePlayersOwnIsNeverUsed) {
     };
     EXPECT_EQ(ErrorWithoutRootRights([&] {
                 const bool stored120 = row.data == own + "/Settings.ini";
-                if (LoadSettings(found().settings).alphaBlend != (stored120 ? 120 : 255)) throw StorageError("read");
+                if (ReadStoredOptions(found().settings).alphaBlendValue != (stored120 ? 120 : 255)) throw StorageError("read");
               }),
               "")
         << row.name;
-    EXPECT_EQ(ErrorWithoutRootRights([&] { SaveSettings(found().settings, Settings{.status = 1}); }), row.error) << row.name;
+    EXPECT_EQ(ErrorWithoutRootRights([&] { WriteStoredOptions(found().settings, kCountInTheCentre); }), row.error) << row.name;
     ::chmod(Path("share").c_str(), 0755);
     for (const std::string& planted : {Path("share/vaxtorin/Settings.ini"), Path("theirs/Settings.ini")}) {
       if (Exists(planted) && (row.data.empty() || !std::filesystem::equivalent(planted, row.data))) {

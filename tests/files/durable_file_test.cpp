@@ -17,7 +17,7 @@
 #include "files/atomic_file.h"
 #include "boards/board_file.h"
 #include "files/player_lock.h"
-#include "files/settings.h"
+#include "options/stored_options.h"
 #include "files/file_fixture.h"
 #include "files/with_scrambled_file.h"
 #include "files/file_keys.h"
@@ -235,7 +235,8 @@ TEST_F(DurableFileTest, ReadingWritesNothingAndWorksInAReadOnlyFolder) {
   ASSERT_EQ(::stat(settings.c_str(), &before), 0);
 
   const std::string error = ErrorWithoutRootRights([&] {
-    if (LoadSettings(settings) != Settings{.alpha = true, .alphaBlend = 120, .joshi = true, .status = 1}) {
+    if (ReadStoredOptions(settings) != OptionsModel{.alphaBlend = true, .alphaBlendValue = 120, .bossMode = true,
+                                                   .moveCount = MoveCountAlignment::Centre}) {
       throw StorageError("wrong values");
     }
   });

@@ -61,11 +61,11 @@ TEST_F(GameHandlersTest, NewGameFromTheMenuShowsTheStartPanelOnlyOnYes) {
 }
 
 TEST_F(GameHandlersTest, NewGameUsesTheSelectedLevelAndTheTickRepaintsAndStops) {
-  window.level = 6;
+  window.level = kLevelCount - 1;
   game.NewGameBtnClick();
   EXPECT_FALSE(window.startPanelVisible);
-  EXPECT_EQ(state.levelIndex, 6);
-  EXPECT_EQ(std::count(state.generatorMarks->begin(), state.generatorMarks->end(), true), 15);
+  EXPECT_EQ(state.levelIndex, FileLevelIndex(kLevelCount - 1));
+  EXPECT_EQ(std::count(state.generatorMarks->begin(), state.generatorMarks->end(), true), PressesForLevel(kLevelCount - 1));
   ASSERT_EQ(window.shownMarks.size(), 1U);
   EXPECT_EQ(window.shownMarks[0], *state.generatorMarks);
   timer.Advance(500);

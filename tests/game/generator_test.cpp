@@ -44,7 +44,7 @@ TEST_F(GeneratorTest, EveryLevelMakesASolvableBoardFromDistinctMarkedPresses) {
   // A fixed seed: every run sees the same 200 games.
   SeededRandom random(20261215);
   for (int round = 0; round < 200; ++round) {
-    const int level = round % 7;
+    const int level = round % kLevelCount;
     state.moveCount = 99;
     GenerateNewGame(state, moves, random, newGame, newGame, level);
 
@@ -61,7 +61,7 @@ TEST_F(GeneratorTest, EveryLevelMakesASolvableBoardFromDistinctMarkedPresses) {
     ASSERT_FALSE(state.board.AllOff()) << "level " << level;
     EXPECT_EQ(state.moveCount, 0);
     EXPECT_EQ(view.moveText, "0手目");
-    EXPECT_EQ(state.levelIndex, level);
+    EXPECT_EQ(state.levelIndex, FileLevelIndex(level));
 
     // The player pressing the marked cells, in reverse order, switches the board off.
     GameState player = state;
@@ -98,7 +98,7 @@ TEST_F(GeneratorTest, RepeatedDrawsAreThrownAwayAndEachGameStartsClean) {
 
 TEST_F(GeneratorTest, ALevelOutsideTheListIsRefusedAndChangesNothing) {
   const GameState before = state;
-  for (int level : {-1, 7, 100}) {
+  for (int level : {-1, kLevelCount, 100}) {
     ScriptedRandom random;
     GenerateNewGame(state, moves, random, newGame, newGame, level);
     EXPECT_EQ(random.draws, 0) << level;

@@ -24,7 +24,7 @@ class OptionsTest : public StorageTest {
 
 TEST_F(OptionsTest, WithoutAFileTheStoredDefaultsReplaceTheLaidOutValuesAndShow) {
   Options options(model, view, settings());
-  options.FormCreate();
+  options.LoadStored();
   // The settings' defaults: opaque level 255, the count on the left.
   EXPECT_EQ(model, (OptionsModel{.alphaBlend = false, .alphaBlendValue = 255, .bossMode = false,
                                  .moveCount = MoveCountAlignment::Left}));
@@ -38,12 +38,12 @@ TEST_F(OptionsTest, WhatClosingStoresTheNextStartReadsAndShows) {
   const OptionsModel chosen{.alphaBlend = true, .alphaBlendValue = 60, .bossMode = true,
                             .moveCount = MoveCountAlignment::Centre};
   model = chosen;
-  Options(model, view, settings()).FormClose();
+  Options(model, view, settings()).Store();
   EXPECT_EQ(ReadPlain(Path("Settings.ini")), "[Vaxtorin]\r\nAlpha=1\r\nAlphaBlend=60\r\njoshi=1\r\nStatus=1\r\n");
 
   OptionsModel next;
   FakeOptionsView nextView;
-  Options(next, nextView, settings()).FormCreate();
+  Options(next, nextView, settings()).LoadStored();
   EXPECT_EQ(next, chosen);
   EXPECT_EQ(nextView.opacity, std::pair(true, 60));
   EXPECT_EQ(nextView.bossMode, true);
@@ -56,7 +56,7 @@ TEST_F(OptionsTest, AFileThatCannotBeReadLeavesTheValuesAsTheyWere) {
   EXPECT_EQ(ErrorWithoutRootRights([&] {
               Options options(model, view, settings());
               try {
-                options.FormCreate();
+                options.LoadStored();
               } catch (const StorageError&) {
                 if (!(model == OptionsModel{}) || view.opacity) throw StorageError("the values changed");
                 throw;
@@ -67,12 +67,9 @@ TEST_F(OptionsTest, AFileThatCannotBeReadLeavesTheValuesAsTheyWere) {
 
 TEST_F(OptionsTest, TheMoveCountsPlacesFromTheMenu) {
   Options options(model, view, settings());
-  const std::pair<void (Options::*)(), MoveCountAlignment> items[] = {
-      {&Options::ManakaClick, MoveCountAlignment::Centre},
-      {&Options::HidariClick, MoveCountAlignment::Left},
-      {&Options::MigiClick, MoveCountAlignment::Right}};
-  for (const auto& [item, alignment] : items) {
-    (options.*item)();
+  for (const MoveCountAlignment alignment :
+       {MoveCountAlignment::Centre, MoveCountAlignment::Left, MoveCountAlignment::Right}) {
+    options.PlaceMoveCount(alignment);
     EXPECT_EQ(model.moveCount, alignment);
     EXPECT_EQ(view.alignment, alignment);
   }

@@ -11,6 +11,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "base/levels.h"
 #include "modal_helpers.h"
 #include "program_fixture.h"
 
@@ -56,7 +57,7 @@ class ClearAndRankingTest : public QObject {
     ModalAnswer read([&rows](QWidget* rank) {
       QCOMPARE(rank->objectName(), QStringLiteral("RankWin"));
       QCOMPARE(QApplication::focusWidget(), Child(rank, "CloseBtn"));
-      for (int row = 1; row <= 7; ++row) {
+      for (int row = 1; row <= kLevelCount; ++row) {
         rows << Child<QLabel>(rank, QStringLiteral("Level%1").arg(row))->text() + " " +
                     Child<QLabel>(rank, QStringLiteral("Name%1").arg(row))->text() + " " +
                     Child<QLabel>(rank, QStringLiteral("Te%1").arg(row))->text();
@@ -123,10 +124,9 @@ class ClearAndRankingTest : public QObject {
     QVERIFY(!running_.repaintTimer().running());
 
     const QStringList rows = RankingRows();
-    QCOMPARE(rows.size(), 7);
+    QCOMPARE(rows.size(), kLevelCount);
     QCOMPARE(rows[0], QStringLiteral("Level1 テスター 3手"));
-    QCOMPARE(rows[5], QStringLiteral("Level6 名無しさん 1000手"));
-    QCOMPARE(rows[6], QStringLiteral("Level7 名無しさん 1000手"));
+    for (int row = 2; row <= kLevelCount; ++row) QCOMPARE(rows[row - 1], QStringLiteral("Level%1 名無しさん 1000手").arg(row));
   }
 
   // The repaint timer keeps running while a question is open, and its tick comes inside it: the clear
@@ -190,14 +190,40 @@ class ClearAndRankingTest : public QObject {
     QVERIFY(ReadPlain(running_.FilePath("Settings.ini")).contains("Name0=Ann\r\nLevel0=3"));
   }
 
+  // Whatever the number of levels: each label, fitted to its text as the window shows, lies inside the
+  // panel, and the panel and the buttons inside the window, the buttons under the panel.
+  void everyLevelsLabelsSitInsideThePanel() {
+    ModalAnswer check([](QWidget* rank) {
+      const QWidget* panel = Child(rank, "Panel1");
+      QVERIFY(rank->rect().contains(panel->geometry()));
+      for (int row = 1; row <= kLevelCount; ++row) {
+        for (const char* label : {"Level", "Name", "Te"}) {
+          const QWidget* shown = Child(rank, QStringLiteral("%1%2").arg(label).arg(row));
+          QCOMPARE(shown->parentWidget(), panel);
+          QVERIFY2(panel->contentsRect().contains(shown->geometry()), qPrintable(shown->objectName()));
+        }
+      }
+      for (const char* name : {"Clear", "CloseBtn"}) {
+        const QWidget* button = Child(rank, name);
+        QVERIFY2(rank->rect().contains(button->geometry()) && button->y() > panel->geometry().bottom(), name);
+      }
+      Child<QPushButton>(rank, "CloseBtn")->click();
+    });
+    QTest::mouseClick(running_.showRankButton(), Qt::LeftButton);
+    QCOMPARE(check.answered(), 1);
+  }
+
   void theRankingWindowIsLaidOutAndResetsAfterYes() {
     QWidget* rank = MadeByOpeningOnce(running_.menuItem("Rank"));
     QCOMPARE(rank->windowTitle(), QStringLiteral("ランキング"));
-    QCOMPARE(rank->size(), QSize(169, 337));
+    QCOMPARE(rank->size(), QSize(169, 337 + 40 * (kLevelCount - 7)));  // as designed for seven levels, a row more per level
     QVERIFY(!(rank->windowFlags() & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(rank->windowFlags() & Qt::WindowMaximizeButtonHint));
     QCOMPARE(Child<QLabel>(rank, "Level4")->text(), QStringLiteral("Level4"));
-    QCOMPARE(Child<QLabel>(rank, "Te7")->pos(), QPoint(112, 264));
+    // The count at its designed place, or moved left just enough to end at the panel's inner edge.
+    const QLabel* te7 = Child<QLabel>(rank, "Te7");
+    QCOMPARE(te7->y(), 264);
+    QVERIFY(te7->x() == 112 || (te7->x() < 112 && te7->geometry().right() == te7->parentWidget()->contentsRect().right()));
     QVERIFY(!QFile::exists(running_.FilePath("Settings.ini")));
     QCOMPARE(RankingRows().at(3), QStringLiteral("Level4 名無しさん 1000手"));
     QVERIFY(!QFile::exists(running_.FilePath("Settings.ini")));

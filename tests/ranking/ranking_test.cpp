@@ -3,11 +3,14 @@
 // The best-score table: when a clear is recorded, what the ranking window shows, and its reset.
 #include "ranking/ranking.h"
 
+#include <set>
+
 #include "fakes.h"
 #include "files/with_scrambled_file.h"
 #include "files/cp932.h"
 #include "files/file_fixture.h"
 #include "files/file_keys.h"
+#include "base/levels.h"
 
 namespace vaxtorin {
 namespace {
@@ -20,6 +23,19 @@ class RankingTest : public StorageTest {
   // The file's plain text in UTF-8.
   std::string Plain() const { return Exists(settings()) ? Cp932ToUtf8(Xor(ReadBytes(settings()))) : "(no file)"; }
 };
+
+// The files know a board without a level as 7 whatever the number of levels; a level past the
+// seventh takes an index after it, so no level's record is the no-level one.
+TEST(LevelIndexesTest, EveryLevelHasAnIndexOfItsOwnApartFromTheNoLevelOne) {
+  EXPECT_EQ(kNoLevel, 7);
+  const std::pair<int, std::int32_t> cases[] = {{0, 0}, {6, 6}, {7, 8}, {8, 9}};
+  for (const auto& [level, index] : cases) EXPECT_EQ(FileLevelIndex(level), index) << "level " << level;
+  std::set<std::int32_t> taken{kNoLevel};
+  for (int level = 0; level < kLevelCount; ++level) {
+    EXPECT_TRUE(taken.insert(FileLevelIndex(level)).second) << "level " << level;
+    EXPECT_LT(FileLevelIndex(level), kBestScoreIndexes) << "a reset must reach level " << level;
+  }
+}
 
 TEST_F(RankingTest, BestScoreCases) {
   struct Case {
@@ -98,7 +114,7 @@ TEST_F(RankingTest, TheWindowShowsDefaultsWithoutAFileAndRowOneIsIndexZero) {
   view.whileShown = [&] { EXPECT_FALSE(Exists(settings())); };
   ShowRanking(settings(), view);
   EXPECT_EQ(view.shown, 1);
-  for (int row = 1; row <= 7; ++row) {
+  for (int row = 1; row <= kLevelCount; ++row) {
     EXPECT_EQ(view.moves[static_cast<std::size_t>(row - 1)], "1000手") << row;
     EXPECT_EQ(view.names[static_cast<std::size_t>(row - 1)], "名無しさん") << row;
   }
@@ -113,7 +129,7 @@ TEST_F(RankingTest, TheWindowShowsDefaultsWithoutAFileAndRowOneIsIndexZero) {
   EXPECT_EQ(view.names[6], "Seventh");
 }
 
-TEST_F(RankingTest, ResetAnsweredNoChangesNothingAndYesWritesAllSixteenKeys) {
+TEST_F(RankingTest, ResetAnsweredNoChangesNothingAndYesWritesEveryIndexsTwoKeys) {
   FakeRankingWindow view;
   view.answerYes = false;
   ResetRanking(settings(), view);
@@ -124,10 +140,13 @@ TEST_F(RankingTest, ResetAnsweredNoChangesNothingAndYesWritesAllSixteenKeys) {
   WriteBytes(settings(), Xor("[Vaxtorin]\r\nLevel0=3\r\nName0=First\r\nAlpha=1\r\n"));
   view.answerYes = true;
   ResetRanking(settings(), view);
-  EXPECT_EQ(Plain(),
-            "[Vaxtorin]\r\nLevel0=1000\r\nName0=名無しさん\r\nAlpha=1\r\nName1=名無しさん\r\nName2=名無しさん\r\n"
-            "Name3=名無しさん\r\nName4=名無しさん\r\nName5=名無しさん\r\nName6=名無しさん\r\nName7=名無しさん\r\n"
-            "Level1=1000\r\nLevel2=1000\r\nLevel3=1000\r\nLevel4=1000\r\nLevel5=1000\r\nLevel6=1000\r\nLevel7=1000\r\n");
+  // The names of indexes 1 on, then their counts: 0 to 7 with seven levels (the last the no-level one).
+  std::string names, counts;
+  for (int index = 1; index < kBestScoreIndexes; ++index) {
+    names += "Name" + std::to_string(index) + "=名無しさん\r\n";
+    counts += "Level" + std::to_string(index) + "=1000\r\n";
+  }
+  EXPECT_EQ(Plain(), "[Vaxtorin]\r\nLevel0=1000\r\nName0=名無しさん\r\nAlpha=1\r\n" + names + counts);
   EXPECT_EQ(view.moves[0], "1000手");
   EXPECT_EQ(view.names[0], "名無しさん");
   EXPECT_EQ(view.shown, 0);

@@ -86,7 +86,7 @@ Program::Program(DataFolder data, ProgramServices services) : data_(std::move(da
   // the board is cleared. An error is shown and start-up goes on.
   optionHandlers_->ShowAll();
   Guarded([this] {
-    optionHandlers_->FormCreate();
+    optionHandlers_->LoadStored();
     state_.board.Clear();
   });
 }
@@ -119,15 +119,15 @@ void Program::WireMainWindow() {
   On(w, &MainWindow::ClearClick, [this] { transparency_->ClearClick(); });
   On(w, &MainWindow::NonClearClick, [this] { transparency_->NonClearClick(); });
   On(w, &MainWindow::ClearValueClick, [this] { transparency_->ClearValueClick(); });
-  On(w, &MainWindow::MigiClick, [this] { optionHandlers_->MigiClick(); });
-  On(w, &MainWindow::ManakaClick, [this] { optionHandlers_->ManakaClick(); });
-  On(w, &MainWindow::HidariClick, [this] { optionHandlers_->HidariClick(); });
+  On(w, &MainWindow::MigiClick, [this] { optionHandlers_->PlaceMoveCount(MoveCountAlignment::Right); });
+  On(w, &MainWindow::ManakaClick, [this] { optionHandlers_->PlaceMoveCount(MoveCountAlignment::Centre); });
+  On(w, &MainWindow::HidariClick, [this] { optionHandlers_->PlaceMoveCount(MoveCountAlignment::Left); });
   On(w, &MainWindow::RankClick, [this] { ranking_->RankClick(); });
   On(w, &MainWindow::About1Click, [this] { versionHandlers_->About1Click(); });
   On(w, &MainWindow::Exit1Click, [this] { game_->Exit1Click(); });
   // Closing: asked while a game is in progress, then the options are stored.
   On(w, &MainWindow::FormCloseQuery, [this](bool& canClose) { canClose = game_->FormCloseQuery(); });
-  On(w, &MainWindow::FormClose, [this] { optionHandlers_->FormClose(); });
+  On(w, &MainWindow::FormClose, [this] { optionHandlers_->Store(); });
 }
 
 void Program::WireRankingWindow(QtRankingWindow& window) {

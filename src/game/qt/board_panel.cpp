@@ -32,7 +32,7 @@ BoardPanel::BoardPanel(QMenu* popupMenu, QWidget* parent) : QWidget(parent) {
   sbTe->setGeometry(0, 200, 201, 19);
   movePanel_ = new QLabel(sbTe);
   movePanel_->setObjectName(QStringLiteral("Panel0"));
-  movePanel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  movePanel_->setAlignment(Qt::AlignVCenter);  // placed left, centre or right by the options as the window is made
   movePanel_->setContentsMargins(kMoveTextMargin, 0, kMoveTextMargin, 0);
   sbTe->addWidget(movePanel_, 1);
 

@@ -88,7 +88,7 @@ QtTransparencyDialog::QtTransparencyDialog()
   toumeido_->setRange(kSliderMinimum, kSliderMaximum);
   toumeido_->setSingleStep(1);
   toumeido_->setPageStep(1);
-  toumeido_->setValue(200);  // as designed; replaced each time the dialog opens
+  toumeido_->setValue(OptionsModel{}.alphaBlendValue);  // replaced each time the dialog opens
   toumeido_->setFocusPolicy(Qt::StrongFocus);
   auto* dark = new QLabel(QStringLiteral("濃く"), this);
   dark->setGeometry(205, 11, 26, 12);

@@ -4,6 +4,7 @@
 #include "ranking/qt/ranking_window.h"
 
 #include <QFrame>
+#include <algorithm>
 #include <QLabel>
 #include <QPushButton>
 
@@ -19,9 +20,17 @@ namespace {
 
 using W = QtRankingWindow;
 
+// One row of 40 pixels per level in the panel, and the buttons under it: seven levels make the
+// designed 169 × 337 window.
+constexpr int kRowHeight = 40;
+constexpr QRect kPanel{8, 8, 153, 9 + kRowHeight * kLevelCount};
+constexpr int kButtonTop = kPanel.bottom() + 8;
+constexpr int kMovesLeft = 112;
+constexpr QSize kWindowSize{169, kButtonTop + 33};
+
 constexpr ButtonRow<W> kButtons[] = {
-    {"Clear", "ランキングクリア", {8, 304, 97, 25}, &W::ClearClick},
-    {"CloseBtn", "閉じる", {104, 304, 57, 25}, &W::CloseBtnClick},
+    {"Clear", "ランキングクリア", {8, kButtonTop, 97, 25}, &W::ClearClick},
+    {"CloseBtn", "閉じる", {104, kButtonTop, 57, 25}, &W::CloseBtnClick},
 };
 
 }  // namespace
@@ -32,15 +41,16 @@ QtRankingWindow::QtRankingWindow()
   setObjectName(QStringLiteral("RankWin"));
   SetCaption(this, QStringLiteral("ランキング"));
   setFont(GameFont());
-  setFixedSize(169, 337);
+  setFixedSize(kWindowSize);
   setModal(true);
   ReadWholeWhenShown(this);
 
   auto* panel = new QFrame(this);
   panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  panel->setGeometry(8, 8, 153, 289);
+  panel->setObjectName(QStringLiteral("Panel1"));
+  panel->setGeometry(kPanel);
   for (int row = 1; row <= kLevelCount; ++row) {
-    const int top = 40 * (row - 1);
+    const int top = kRowHeight * (row - 1);
     auto* level = new QLabel(QStringLiteral("Level%1").arg(row), panel);
     level->setObjectName(QStringLiteral("Level%1").arg(row));
     level->setGeometry(8, 8 + top, 33, 12);  // fitted to its text when the window is first shown
@@ -49,7 +59,7 @@ QtRankingWindow::QtRankingWindow()
     name->move(16, 24 + top);
     auto* moves = new QLabel(QStringLiteral("100手"), panel);
     moves->setObjectName(QStringLiteral("Te%1").arg(row));
-    moves->move(112, 24 + top);
+    moves->move(kMovesLeft, 24 + top);
     names_[static_cast<std::size_t>(row - 1)] = name;
     moves_[static_cast<std::size_t>(row - 1)] = moves;
   }
@@ -71,6 +81,10 @@ void QtRankingWindow::SetMovesText(int row, const std::string& text) {
   QLabel* label = moves_[static_cast<std::size_t>(row - 1)];
   label->setText(ToQString(text));
   label->adjustSize();
+  // A count wider than its place ("1000手" in a wide font) moves left until it ends at the panel's
+  // inner edge, instead of losing its last character under the edge.
+  const int room = label->parentWidget()->contentsRect().right() + 1;
+  label->move(std::min(kMovesLeft, room - label->width()), label->y());
 }
 
 void QtRankingWindow::SetNameText(int row, const std::string& text) {
