@@ -32,13 +32,12 @@ class VersionDialogHandlers {
  public:
   VersionDialogHandlers(std::string linkAddress, LinkOpener& opener, VersionDialog& dialog)
       : linkAddress_(std::move(linkAddress)), opener_(opener), dialog_(dialog) {}
-  // The menu's About1Click and the start panel's ShowVerClick.
-  void About1Click() { dialog_.ShowModal(); }
-  void ShowVerClick() { dialog_.ShowModal(); }
+  // "バージョン情報", from the menu or the start panel.
+  void Show() { dialog_.ShowModal(); }
   // "閉じる".
-  void Button1Click() { dialog_.Close(); }
+  void Close() { dialog_.Close(); }
   // A click on the link: the address opens, then the link shows that it was followed.
-  void URLLabel1Click() {
+  void OpenLink() {
     opener_.Open(linkAddress_);
     dialog_.ShowLinkVisited();
   }

@@ -7,7 +7,7 @@
 
 namespace vaxtorin {
 
-void AdministratorLogin::FormKeyDown(const KeyPress& press) {
+void AdministratorLogin::KeyDown(const KeyPress& press) {
   if (press.key != 'K' || !press.ctrl) return;
   const std::string hash = ReadAdminPasswordHash(settingsFile_);
   const auto check = [hash](const std::string& typed) { return VerifyAdminPassword(hash, typed); };

@@ -39,7 +39,7 @@ class AdministratorLogin {
   AdministratorLogin(FileLocation settingsFile, PasswordQuestion& question, AdministratorWindow& window)
       : settingsFile_(std::move(settingsFile)), question_(question), window_(window) {}
   // The K key with Ctrl held; Shift and Alt are not looked at.
-  void FormKeyDown(const KeyPress& press);
+  void KeyDown(const KeyPress& press);
 
  private:
   FileLocation settingsFile_;

@@ -8,19 +8,19 @@
 
 namespace vaxtorin {
 
-void BoardHandlers::SaveClick() {
+void BoardHandlers::Save() {
   const std::optional<std::string> name = dialogs_.ChooseFileToSave(data_.dir, BoardSavePath);
   if (!name) return;
   WithScrambledFile(data_.Board(*name), [this](IniFile& file) { WriteBoardFile(file, state_); });
 }
 
-void BoardHandlers::LoadClick() {
+void BoardHandlers::LoadAfterYes() {
   if (!window_.AskYesNo(kDiscardGameQuestion)) return;
   const std::optional<std::string> path = dialogs_.ChooseFileToOpen(data_.dir);
   if (path) ReadBoard(*path);
 }
 
-void BoardHandlers::TudukiClick() {
+void BoardHandlers::Continue() {
   const std::optional<std::string> path = dialogs_.ChooseFileToOpen(data_.dir);
   if (path) ReadBoard(*path, [this] { window_.SetStartPanelVisible(false); });
 }

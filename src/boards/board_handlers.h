@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Vaxtorin Team
-// Saving a board and taking one up again: the menu's "盤面に名前を付けて保存" (SaveClick) and
-// "盤面を呼び出し" (LoadClick), and the start panel's "続きから（ファイルを開く）" (TudukiClick:
-// tuduki, to continue).
+// Saving a board and taking one up again: the menu's "盤面に名前を付けて保存" and "盤面を呼び出し", and
+// the start panel's "続きから（ファイルを開く）".
 #pragma once
 
 #include <functional>
@@ -10,7 +9,7 @@
 #include <string>
 
 #include "files/data_folder.h"
-#include "game/game_handlers.h"
+#include "game/crossings.h"
 #include "game/game_window.h"
 #include "game/game_state.h"
 
@@ -30,21 +29,22 @@ class BoardFileDialogs {
 
 class BoardHandlers {
  public:
-  BoardHandlers(GameState& state, GameHandlers& game, GameWindow& window, BoardFileDialogs& dialogs, DataFolder data)
+  BoardHandlers(GameState& state, LoadedBoards& game, GameWindow& window, BoardFileDialogs& dialogs, DataFolder data)
       : state_(state), game_(game), window_(window), dialogs_(dialogs), data_(std::move(data)) {}
 
-  void SaveClick();
-  // After the player agrees, a board file replaces the game in play.
-  void LoadClick();
-  // A board file becomes the game in play, and the start panel goes.
-  void TudukiClick();
+  // "盤面に名前を付けて保存".
+  void Save();
+  // "盤面を呼び出し": after the player agrees, a board file replaces the game in play.
+  void LoadAfterYes();
+  // "続きから": a board file becomes the game in play, and the start panel goes.
+  void Continue();
 
  private:
   // Reads a board file into the game and shows it; `cleanup` runs after the file's access ends.
   void ReadBoard(const std::string& path, const std::function<void()>& cleanup = {});
 
   GameState& state_;
-  GameHandlers& game_;
+  LoadedBoards& game_;
   GameWindow& window_;
   BoardFileDialogs& dialogs_;
   DataFolder data_;

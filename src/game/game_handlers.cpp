@@ -9,39 +9,39 @@ namespace vaxtorin {
 
 GameHandlers::GameHandlers(GameState& state, GameWindow& window, BoardView& board, OneShotTimer& timer,
                            RandomSource& random, GeneratorMarksView& marks,
-                           std::function<void(MoveCount, std::int32_t)> recordBestScore)
+                           BestScores& bestScores)
     : state_(state),
       window_(window),
       board_(board),
       timer_(timer),
       random_(random),
       marks_(marks),
-      recordBestScore_(std::move(recordBestScore)),
+      bestScores_(bestScores),
       moves_(state, board, timer) {}
 
-void GameHandlers::NewGameBtnClick() {
+void GameHandlers::StartNewGame() {
   const int level = window_.SelectedLevel();
   if (level < 0 || level >= kLevelCount) return;  // no item selected: no game
   ResetCursor();
   GenerateNewGame(state_, moves_, random_, window_, marks_, level);
 }
 
-void GameHandlers::PanelClick(int cell) {
+void GameHandlers::PressCell(int cell) {
   if (cell < 1 || cell > kCellCount) return;
   cursor_.Click(cell);
   board_.ShowCursor(cursor_.cell());
   moves_.PressCell(cell);
 }
 
-void GameHandlers::Tim1Timer() {
-  RepaintAndDetectClear(state_, moves_, timer_, window_, [this] { recordBestScore_(state_.moveCount, state_.levelIndex); });
+void GameHandlers::RepaintAndLookForAClear() {
+  RepaintAndDetectClear(state_, moves_, timer_, window_, [this] { bestScores_.RecordBestScore(state_.moveCount, state_.levelIndex); });
 }
 
-void GameHandlers::Pat1Click() {
+void GameHandlers::BackToStartAfterYes() {
   if (window_.AskYesNo(kDiscardGameQuestion)) window_.SetStartPanelVisible(true);
 }
 
-void GameHandlers::FormKeyDown(const KeyPress& press, bool typedCharacters) {
+void GameHandlers::KeyDown(const KeyPress& press, bool typedCharacters) {
   if (window_.StartPanelVisible() || press.ctrl || press.alt) return;
   static constexpr struct {
     int key, rows, columns;
@@ -58,7 +58,7 @@ void GameHandlers::FormKeyDown(const KeyPress& press, bool typedCharacters) {
   }
 }
 
-bool GameHandlers::FormCloseQuery() {
+bool GameHandlers::MayClose() {
   if (window_.StartPanelVisible()) return true;
   return window_.AskYesNo(kDiscardGameQuestion);
 }

@@ -5,7 +5,7 @@
 
 namespace vaxtorin {
 
-void BossMode::FormKeyPress(const KeyPress& press) {
+void BossMode::KeyPressed(const KeyPress& press) {
   if (!options_.bossMode || !TypesCharacter(press)) return;
   if (!tray_.Show()) {
     window_.ShowError(kTrayIconError);  // the window stays; the next character tries again

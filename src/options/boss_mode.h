@@ -78,13 +78,13 @@ class BossMode {
         clicks_(clickTimer, doubleClickMs, [this] { TrayMouseClick(); }) {}
 
   // The menu item: boss mode on or off, and its check mark with it.
-  void joshiClick() {
+  void Toggle() {
     options_.bossMode = !options_.bossMode;
     view_.ShowBossMode(options_.bossMode);
   }
   // A key that reached the main window itself: with the flag on, a typed character shows the icon
   // and then, once it is there, hides the window.
-  void FormKeyPress(const KeyPress& press);
+  void KeyPressed(const KeyPress& press);
   // A single click on the icon, with any button.
   void TrayMouseClick();
   // A button released on an icon that reports its presses itself (an X11 notification area): a

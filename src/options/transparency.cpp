@@ -7,7 +7,7 @@
 
 namespace vaxtorin {
 
-void Transparency::ToumeidoChange(int position) {
+void Transparency::SetLevel(int position) {
   options_.alphaBlendValue = static_cast<std::uint8_t>(std::clamp(position, 0, 255));
   view_.ShowOpacity(options_.alphaBlend, options_.alphaBlendValue);
 }

@@ -29,22 +29,23 @@ class TransparencyDialog {
   virtual void SetSliderPosition(int position) = 0;
 };
 
-// Transparency's handlers: the menu's "透明化" (ClearClick: transparency on; not the ranking
-// window's Clear), "透明化解除" (NonClearClick) and "透明度変更" (ClearValueClick), and the
-// transparency dialog's (Toumei) showing and slider (Toumeido).
+// Transparency's handlers: the menu's "透明化", "透明化解除" and "透明度変更", and the transparency
+// dialog's (Toumei) showing and slider (Toumeido).
 class Transparency {
  public:
   Transparency(OptionsModel& options, OptionsView& view, TransparencyDialog& dialog)
       : options_(options), view_(view), dialog_(dialog) {}
 
-  void ClearClick() { SetAlphaBlend(true); }
-  void NonClearClick() { SetAlphaBlend(false); }
-  void ClearValueClick() { dialog_.ShowModal(); }
+  // "透明化" and "透明化解除".
+  void TurnOn() { SetAlphaBlend(true); }
+  void TurnOff() { SetAlphaBlend(false); }
+  // "透明度変更": the dialog, modal.
+  void ShowLevelDialog() { dialog_.ShowModal(); }
   // The dialog opens: the slider takes the window's level (a level below 5 becomes 5 through the
   // change event).
-  void FormShow() { dialog_.SetSliderPosition(options_.alphaBlendValue); }
+  void PutLevelOnSlider() { dialog_.SetSliderPosition(options_.alphaBlendValue); }
   // Every move of the slider sets the level at once.
-  void ToumeidoChange(int position);
+  void SetLevel(int position);
 
  private:
   void SetAlphaBlend(bool on) {

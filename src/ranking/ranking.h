@@ -10,6 +10,7 @@
 
 #include "files/file_location.h"
 #include "game/board.h"
+#include "game/crossings.h"
 
 namespace vaxtorin {
 
@@ -49,19 +50,18 @@ void ResetRanking(const FileLocation& settingsFile, RankingWindow& window);
 
 // The ranking's handlers: the menu's and the start panel's "ランキングを見る", the window's buttons,
 // and the record after a clear.
-class RankingHandlers {
+class RankingHandlers final : public BestScores {
  public:
   RankingHandlers(FileLocation settingsFile, RankingWindow& window, NameQuestion& names)
       : settingsFile_(std::move(settingsFile)), window_(window), names_(names) {}
-  // The menu's RankClick and the start panel's ShowRankClick.
-  void RankClick() { ShowRanking(settingsFile_, window_); }
-  void ShowRankClick() { RankClick(); }
-  // The ranking window's "ランキングクリア": the ranking reset after a Yes (the window's Clear; not
-  // the menu's Clear, which is transparency's).
-  void ClearClick() { ResetRanking(settingsFile_, window_); }
+  // "ランキングを見る", from the menu or the start panel.
+  void Show() { ShowRanking(settingsFile_, window_); }
+  // The ranking window's "ランキングクリア": every record back to none after a Yes.
+  void ResetAfterYes() { ResetRanking(settingsFile_, window_); }
   // "閉じる".
-  void CloseBtnClick() { window_.Close(); }
-  void RecordBestScore(MoveCount moveCount, std::int32_t levelIndex) {
+  void Close() { window_.Close(); }
+  // BestScores
+  void RecordBestScore(MoveCount moveCount, std::int32_t levelIndex) override {
     vaxtorin::RecordBestScore(settingsFile_, moveCount, levelIndex, names_);
   }
 

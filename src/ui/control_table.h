@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Vaxtorin Team
-// A window's controls, declared once in a table: each with the object name the program knows it by,
-// its caption, and the signal of the window that its click emits (named for the design's handler).
-// One function makes each control from its row and connects it; what the signal does is Program's to
-// say, which connects it to a handler.
+// A window's controls, declared once in a table: each with the object name the program knows it by
+// and its caption. One function makes each control from its row; using it (a click, a menu item, a
+// key) raises the window's one signal ControlUsed with the control's name, and Program's table for
+// the window says what that name does (base/control_handlers.h).
 #pragma once
 
 #include <QAction>
@@ -11,28 +11,21 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRect>
-#include <QtGlobal>
 #include <cstddef>
+#include <vector>
 
 namespace vaxtorin {
 
-template <typename Window>
-using Signal = void (Window::*)();
-
-template <typename Window>
 struct ButtonRow {
   const char* name;
   const char* caption;
   QRect geometry;
-  Signal<Window> click;
 };
 
-// A key that emits a signal wherever the focus is in the window.
-template <typename Window>
+// A key that works wherever the focus is in the window.
 struct ShortcutRow {
   const char* name;
   QKeySequence::StandardKey key;
-  Signal<Window> run;
 };
 
 enum class MenuRowKind {
@@ -43,48 +36,51 @@ enum class MenuRowKind {
   EndSubmenu,
 };
 
-template <typename Window>
 struct MenuRow {
   MenuRowKind kind;
   const char* name = "";
   const char* caption = "";
-  Signal<Window> click = nullptr;
+  // Whether a player can use the row.
+  constexpr bool IsControl() const { return kind == MenuRowKind::Item || kind == MenuRowKind::CheckItem; }
 };
 
-// A row that a player can click without a signal stops the program as its window is made, so that
-// every window test fails on it.
-inline void RequireSignal(bool present, const char* name) {
-  if (!present) qFatal("the control %s emits nothing", name);
+// The names of the controls that rows make, for the window's list of its controls.
+template <typename Row, std::size_t N>
+void AddControlNames(std::vector<const char*>& names, const Row (&rows)[N]) {
+  for (const Row& row : rows) {
+    if constexpr (requires { row.IsControl(); }) {
+      if (!row.IsControl()) continue;
+    }
+    names.push_back(row.name);
+  }
 }
 
 template <typename Window>
-QPushButton* AddButton(QWidget* parent, const ButtonRow<Window>& row, Window* window) {
-  RequireSignal(row.click != nullptr, row.name);
+QPushButton* AddButton(QWidget* parent, const ButtonRow& row, Window* window) {
   auto* button = new QPushButton(QString::fromUtf8(row.caption), parent);
   button->setObjectName(QString::fromUtf8(row.name));
   button->setGeometry(row.geometry);
   button->setAutoDefault(false);
-  QObject::connect(button, &QPushButton::clicked, window, [window, signal = row.click] { (window->*signal)(); });
+  QObject::connect(button, &QPushButton::clicked, window, [window, name = row.name] { window->ControlUsed(name); });
   return button;
 }
 
 template <typename Window>
-QAction* AddShortcut(Window* window, const ShortcutRow<Window>& row) {
-  RequireSignal(row.run != nullptr, row.name);
+QAction* AddShortcut(Window* window, const ShortcutRow& row) {
   auto* action = new QAction(window);
   action->setObjectName(QString::fromUtf8(row.name));
   action->setShortcut(row.key);
   action->setShortcutContext(Qt::WindowShortcut);
   window->addAction(action);
-  QObject::connect(action, &QAction::triggered, window, [window, signal = row.run] { (window->*signal)(); });
+  QObject::connect(action, &QAction::triggered, window, [window, name = row.name] { window->ControlUsed(name); });
   return action;
 }
 
 // Adds the rows' items to `menu`, with their submenus.
 template <typename Window, std::size_t N>
-void AddMenuItems(QMenu* menu, const MenuRow<Window> (&rows)[N], Window* window) {
+void AddMenuItems(QMenu* menu, const MenuRow (&rows)[N], Window* window) {
   QMenu* current = menu;
-  for (const MenuRow<Window>& row : rows) {
+  for (const MenuRow& row : rows) {
     if (row.kind == MenuRowKind::EndSubmenu) {
       current = menu;
       continue;
@@ -96,14 +92,13 @@ void AddMenuItems(QMenu* menu, const MenuRow<Window> (&rows)[N], Window* window)
     }
     QAction* action = row.kind == MenuRowKind::Separator ? current->addSeparator() : current->addAction(QString::fromUtf8(row.caption));
     action->setObjectName(QString::fromUtf8(row.name));
-    if (row.kind == MenuRowKind::Separator) continue;
-    RequireSignal(row.click != nullptr, row.name);
+    if (!row.IsControl()) continue;
     action->setCheckable(row.kind == MenuRowKind::CheckItem);
-    QObject::connect(action, &QAction::triggered, window, [action, window, signal = row.click] {
+    QObject::connect(action, &QAction::triggered, window, [action, window, name = row.name] {
       // A checkable item flips its own mark before it reports the click: the mark goes back, and
       // the window sets it from the options it shows.
       if (action->isCheckable()) action->setChecked(!action->isChecked());
-      (window->*signal)();
+      window->ControlUsed(name);
     });
   }
 }

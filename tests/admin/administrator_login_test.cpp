@@ -37,7 +37,7 @@ struct KeyCase {
 class AdministratorKeyTest : public AdministratorLoginTest, public ::testing::WithParamInterface<KeyCase> {};
 
 TEST_P(AdministratorKeyTest, OnlyCtrlWithKAsksForThePassword) {
-  login->FormKeyDown(GetParam().press);
+  login->KeyDown(GetParam().press);
   EXPECT_EQ(question.asked, GetParam().asks ? std::vector<std::string>{"Control Window for Administrator / Login Password"}
                                             : std::vector<std::string>{});
   EXPECT_EQ(window.shownInFront, 0);  // Cancel
@@ -57,10 +57,10 @@ INSTANTIATE_TEST_SUITE_P(Keys, AdministratorKeyTest,
 
 TEST_F(AdministratorLoginTest, TheRightPasswordShowsTheWindowAndAWrongOneNothingAndNeitherWrites) {
   question.typed = "Quorbetz";
-  login->FormKeyDown({'K', true, false, ""});
+  login->KeyDown({'K', true, false, ""});
   EXPECT_EQ(window.shownInFront, 0);
   question.typed = "quorbetz";  // the default password
-  login->FormKeyDown({'K', true, false, ""});
+  login->KeyDown({'K', true, false, ""});
   EXPECT_EQ(window.shownInFront, 1);
   EXPECT_EQ(question.asked.size(), 2U);
   EXPECT_FALSE(Exists(Path("Settings.ini")));

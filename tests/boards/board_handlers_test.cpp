@@ -30,9 +30,9 @@ class BoardHandlersTest : public StorageTest {
   // A game in play: start panel hidden, some presses made.
   void Play() {
     f->window.level = 2;
-    f->game.NewGameBtnClick();
+    f->game.StartNewGame();
     f->timer.Advance(500);
-    f->game.PanelClick(7);
+    f->game.PressCell(7);
     f->timer.Advance(500);
   }
   void ExpectUnchanged(const GameState& before, const std::string& text, bool panel) {
@@ -50,17 +50,17 @@ TEST_F(BoardHandlersTest, SaveThenLoadRestoresTheGameAndLeavesTheFileScrambled) 
   Play();
   const GameState saved = f->state;
   f->dialogs.saveAnswer = Path("game");
-  f->boards.SaveClick();
+  f->boards.Save();
   EXPECT_EQ(f->dialogs.dialogDirs, std::vector<std::string>{dir_ + "/"});
   ASSERT_TRUE(Exists(Path("game.vxt")));
   EXPECT_EQ(ReadBytes(Path("game.vxt")).substr(0, 12), Xor("[Vaxtorin]\r\n"));
   EXPECT_FALSE(f->timer.running);
 
-  f->game.PanelClick(1);
-  f->game.PanelClick(25);
+  f->game.PressCell(1);
+  f->game.PressCell(25);
   f->window.caption = "kept";
   f->dialogs.openAnswer = Path("game.vxt");
-  f->boards.LoadClick();
+  f->boards.LoadAfterYes();
   EXPECT_EQ(f->window.questions.back(), kDiscardGameQuestion);
   EXPECT_EQ(f->state.board, saved.board);
   EXPECT_EQ(f->state.moveCount, saved.moveCount);
@@ -78,13 +78,13 @@ TEST_F(BoardHandlersTest, SaveThenLoadRestoresTheGameAndLeavesTheFileScrambled) 
 TEST_F(BoardHandlersTest, ContinueHidesTheStartPanelAndANegativeCountCountsOn) {
   WriteBytes(Path("neg.vxt"), Xor("[Vaxtorin]\r\nte=-5\r\n"));
   f->dialogs.openAnswer = Path("neg.vxt");
-  f->boards.TudukiClick();
+  f->boards.Continue();
   EXPECT_TRUE(f->window.questions.empty());
   EXPECT_FALSE(f->window.startPanelVisible);
   EXPECT_EQ(f->board.moveText, "-5手目");
   EXPECT_EQ(f->state.levelIndex, kNoLevel);
   EXPECT_FALSE(f->timer.running);
-  f->game.PanelClick(13);
+  f->game.PressCell(13);
   EXPECT_EQ(f->board.moveText, "-4手目");
 }
 
@@ -93,32 +93,32 @@ TEST_F(BoardHandlersTest, AnAllOffBoardLoadsWithoutACongratulation) {
   for (int cell = 1; cell <= kCellCount; ++cell) plain += "Block" + std::to_string(cell) + "=0\r\n";
   WriteBytes(Path("off.vxt"), Xor(plain));
   f->dialogs.openAnswer = Path("off.vxt");
-  f->boards.TudukiClick();
+  f->boards.Continue();
   f->timer.Advance(5000);
   EXPECT_TRUE(f->state.board.AllOff());
   EXPECT_TRUE(f->window.congratulations.empty());
-  f->game.PanelClick(13);
+  f->game.PressCell(13);
   EXPECT_FALSE(f->state.board.AllOff());
 }
 
 TEST_F(BoardHandlersTest, CancelPathsChangeNothing) {
-  f->boards.TudukiClick();  // the dialog is cancelled
+  f->boards.Continue();  // the dialog is cancelled
   EXPECT_TRUE(f->window.startPanelVisible);
   Play();
   const GameState before = f->state;
   f->window.answerYes = false;
-  f->boards.LoadClick();
+  f->boards.LoadAfterYes();
   EXPECT_TRUE(f->dialogs.dialogDirs.size() == 1U);  // No: no dialog
   f->window.answerYes = true;
-  f->boards.LoadClick();
-  f->boards.SaveClick();
+  f->boards.LoadAfterYes();
+  f->boards.Save();
   ExpectUnchanged(before, "1手目", false);
   EXPECT_TRUE(std::filesystem::is_empty(dir_));
 }
 
 TEST_F(BoardHandlersTest, AMissingNameReadsAllLitAndCreatesNothing) {
   f->dialogs.openAnswer = Path("nothing-here.vxt");
-  f->boards.TudukiClick();
+  f->boards.Continue();
   for (int cell = 1; cell <= kCellCount; ++cell) EXPECT_TRUE(f->state.board[cell]) << cell;
   EXPECT_EQ(f->board.moveText, "0手目");
   EXPECT_EQ(f->state.levelIndex, kNoLevel);
@@ -130,7 +130,7 @@ TEST_F(BoardHandlersTest, AFileThatIsNoBoardIsGivenBackByteForByte) {
   for (int i = 0; i < 200000; ++i) garbage += static_cast<char>((i * 131) % 256);
   WriteBytes(Path("picture.png"), garbage);
   f->dialogs.openAnswer = Path("picture.png");
-  f->boards.TudukiClick();
+  f->boards.Continue();
   EXPECT_EQ(ReadBytes(Path("picture.png")), garbage);
   EXPECT_EQ(f->state.levelIndex, kNoLevel);
 }
@@ -139,7 +139,7 @@ TEST_F(BoardHandlersTest, SavingIntoABoardFileKeepsItsOtherKeysAndSections) {
   WriteBytes(Path("mine.vxt"), Xor("[Notes]\r\nby=me\r\n[Vaxtorin]\r\nte=99\r\nExtra=1\r\n"));
   Play();
   f->dialogs.saveAnswer = Path("mine.vxt");
-  f->boards.SaveClick();
+  f->boards.Save();
   const std::string plain = Xor(ReadBytes(Path("mine.vxt")));
   EXPECT_TRUE(plain.starts_with("[Notes]\r\nby=me\r\n[Vaxtorin]\r\nte=1\r\nExtra=1\r\nBlock1=")) << plain;
   EXPECT_NE(plain.find("GameMode=2\r\n"), std::string::npos);
@@ -159,9 +159,9 @@ TEST_F(BoardHandlersTest, StorageErrorsLeaveFileGameAndPanelAsTheyWere) {
     void (BoardHandlers::*handler)();
     std::string message;
   };
-  const Case cases[] = {{Path("locked.vxt"), &BoardHandlers::LoadClick, "ファイル " + Path("locked.vxt") + " は開けません"},
-                        {Path("locked.vxt"), &BoardHandlers::TudukiClick, "ファイル " + Path("locked.vxt") + " は開けません"},
-                        {Path("readonly/b.vxt"), &BoardHandlers::SaveClick, Path("readonly/b.vxt") + " に書き込めません"}};
+  const Case cases[] = {{Path("locked.vxt"), &BoardHandlers::LoadAfterYes, "ファイル " + Path("locked.vxt") + " は開けません"},
+                        {Path("locked.vxt"), &BoardHandlers::Continue, "ファイル " + Path("locked.vxt") + " は開けません"},
+                        {Path("readonly/b.vxt"), &BoardHandlers::Save, Path("readonly/b.vxt") + " に書き込めません"}};
   for (const Case& c : cases) {
     const std::string original = Exists(c.file) ? ReadBytes(c.file) : "(none)";
     f->dialogs.openAnswer = f->dialogs.saveAnswer = c.file;
@@ -193,7 +193,7 @@ TEST_F(BoardHandlersTest, ABoardLoadsFromAFolderThePlayerMayNotWrite) {
   ::chmod(Path("readonly").c_str(), 0555);
   f->dialogs.openAnswer = Path("readonly/b.vxt");
   EXPECT_EQ(ErrorWithoutRootRights([&] {
-              f->boards.TudukiClick();
+              f->boards.Continue();
               if (f->state.moveCount != 4 || f->window.startPanelVisible) throw StorageError("not loaded");
             }),
             "");

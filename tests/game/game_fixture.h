@@ -13,9 +13,15 @@
 
 namespace vaxtorin::testing {
 
+// The best scores a clear asks for: count and level, in order.
+struct RecordedBestScores final : BestScores {
+  void RecordBestScore(MoveCount moveCount, std::int32_t levelIndex) override { records.emplace_back(moveCount, levelIndex); }
+  std::vector<std::pair<MoveCount, std::int32_t>> records;
+};
+
 struct GameFixture {
   GameFixture() {
-    timer.onTick = [this] { game.Tim1Timer(); };
+    timer.onTick = [this] { game.RepaintAndLookForAClear(); };
   }
 
   GameState state;
@@ -23,10 +29,9 @@ struct GameFixture {
   FakeBoardView board;
   FakeTimer timer;
   ScriptedRandom random;
-  // The best scores asked for after each clear: count and level.
-  std::vector<std::pair<MoveCount, std::int32_t>> records;
-  GameHandlers game{state,  window, board, timer, random, window,
-                    [this](MoveCount count, std::int32_t level) { records.emplace_back(count, level); }};
+  RecordedBestScores bestScores;
+  std::vector<std::pair<MoveCount, std::int32_t>>& records = bestScores.records;
+  GameHandlers game{state, window, board, timer, random, window, bestScores};
 };
 
 }  // namespace vaxtorin::testing

@@ -36,7 +36,7 @@ TEST_P(ClosingTest, AsksOnlyWhileAGameIsInProgress) {
   const CloseCase& c = GetParam();
   window.startPanelVisible = c.startPanelVisible;
   window.answerYes = c.answerYes;
-  EXPECT_EQ(game.FormCloseQuery(), c.mayClose);
+  EXPECT_EQ(game.MayClose(), c.mayClose);
   EXPECT_EQ(window.questions, std::vector<std::string>(c.questions, "プレイ中の盤面がクリアされます。\r\nよろしいですか？"));
 }
 
@@ -45,14 +45,14 @@ INSTANTIATE_TEST_SUITE_P(PanelAndAnswer, ClosingTest,
                                            CloseCase{false, false, false, 1}));
 
 TEST_F(GameHandlersTest, NewGameFromTheMenuShowsTheStartPanelOnlyOnYes) {
-  game.NewGameBtnClick();
-  game.PanelClick(7);
+  game.StartNewGame();
+  game.PressCell(7);
   const Board before = state.board;
   window.answerYes = false;
-  game.Pat1Click();
+  game.BackToStartAfterYes();
   EXPECT_FALSE(window.startPanelVisible);
   window.answerYes = true;
-  game.Pat1Click();
+  game.BackToStartAfterYes();
   EXPECT_TRUE(window.startPanelVisible);
   // The abandoned game stays as it was under the panel.
   EXPECT_EQ(state.board, before);
@@ -62,7 +62,7 @@ TEST_F(GameHandlersTest, NewGameFromTheMenuShowsTheStartPanelOnlyOnYes) {
 
 TEST_F(GameHandlersTest, NewGameUsesTheSelectedLevelAndTheTickRepaintsAndStops) {
   window.level = kLevelCount - 1;
-  game.NewGameBtnClick();
+  game.StartNewGame();
   EXPECT_FALSE(window.startPanelVisible);
   EXPECT_EQ(state.levelIndex, FileLevelIndex(kLevelCount - 1));
   EXPECT_EQ(std::count(state.generatorMarks->begin(), state.generatorMarks->end(), true), PressesForLevel(kLevelCount - 1));
@@ -79,29 +79,29 @@ TEST_F(GameHandlersTest, NewGameUsesTheSelectedLevelAndTheTickRepaintsAndStops) 
 TEST_F(GameHandlersTest, NoSelectedLevelStartsNoGame) {
   for (int level : {-1, kLevelCount}) {
     window.level = level;
-    game.NewGameBtnClick();
+    game.StartNewGame();
     EXPECT_TRUE(window.startPanelVisible) << level;
     EXPECT_EQ(random.draws, 0) << level;
   }
 }
 
 TEST_F(GameHandlersTest, ANumberThatIsNoCellPressesNothing) {
-  game.NewGameBtnClick();
+  game.StartNewGame();
   const GameState before = state;
-  for (int cell : {0, 26, -1, 1000}) game.PanelClick(cell);
+  for (int cell : {0, 26, -1, 1000}) game.PressCell(cell);
   EXPECT_EQ(state.board, before.board);
   EXPECT_EQ(state.moveCount, 0);
-  game.PanelClick(25);
+  game.PressCell(25);
   EXPECT_EQ(state.moveCount, 1);
 }
 
 TEST_F(GameHandlersTest, AClearRecordsTheCountAndLevelOfTheGame) {
   window.level = 3;
-  game.NewGameBtnClick();
+  game.StartNewGame();
   state.board = Pressed(Board{}, 13);  // one press from a clear
-  game.PanelClick(1);
-  game.PanelClick(1);
-  game.PanelClick(13);
+  game.PressCell(1);
+  game.PressCell(1);
+  game.PressCell(13);
   timer.Advance(500);
   EXPECT_EQ(window.congratulations.size(), 1U);
   EXPECT_EQ(records, (std::vector<std::pair<MoveCount, std::int32_t>>{{3, 3}}));
@@ -112,47 +112,47 @@ TEST_F(GameHandlersTest, TheKeyboardPlaysDuringAGame) {
   const KeyPress right{kKeyRight, false, false, ""}, down{kKeyDown, false, false, ""};
   const KeyPress space{kKeySpace, false, false, " "}, enter{kKeyEnter, false, false, "\r"};
   // On the start panel the arrows and Space do nothing.
-  game.FormKeyDown(right, false);
-  game.FormKeyDown(space, false);
+  game.KeyDown(right, false);
+  game.KeyDown(space, false);
   EXPECT_EQ(board.cursor, std::nullopt);
   EXPECT_EQ(state.moveCount, 0);
 
-  game.NewGameBtnClick();
+  game.StartNewGame();
   timer.Advance(500);
-  game.FormKeyDown(space, false);  // no cursor yet: nothing to press
+  game.KeyDown(space, false);  // no cursor yet: nothing to press
   EXPECT_EQ(state.moveCount, 0);
-  game.FormKeyDown(right, false);
+  game.KeyDown(right, false);
   EXPECT_EQ(board.cursor, 13);  // the first arrow shows it at the centre
-  game.FormKeyDown(down, false);
+  game.KeyDown(down, false);
   EXPECT_EQ(board.cursor, 18);
   Board before = state.board;
-  game.FormKeyDown(space, false);
+  game.KeyDown(space, false);
   EXPECT_EQ(state.board, Pressed(before, 18));
   EXPECT_EQ(state.moveCount, 1);
   EXPECT_EQ(board.moveText, "1手目");
-  game.FormKeyDown(enter, false);
+  game.KeyDown(enter, false);
   EXPECT_EQ(state.board, before);
   EXPECT_EQ(state.moveCount, 2);
-  game.FormKeyDown({kKeyRight, true, false, ""}, false);  // Ctrl with an arrow is no arrow
+  game.KeyDown({kKeyRight, true, false, ""}, false);  // Ctrl with an arrow is no arrow
   EXPECT_EQ(board.cursor, 18);
 
   // A click moves the shown cursor; a press from the keyboard presses where it stands.
-  game.PanelClick(1);
+  game.PressCell(1);
   EXPECT_EQ(board.cursor, 1);
   before = state.board;
-  game.FormKeyDown(space, false);
+  game.KeyDown(space, false);
   EXPECT_EQ(state.board, Pressed(before, 1));
 
   // While keys type characters (boss mode), Space and Enter press nothing; arrows still move.
   const MoveCount count = state.moveCount;
-  for (const KeyPress& key : {space, enter}) game.FormKeyDown(key, true);
+  for (const KeyPress& key : {space, enter}) game.KeyDown(key, true);
   EXPECT_EQ(state.moveCount, count);
-  game.FormKeyDown(right, true);
+  game.KeyDown(right, true);
   EXPECT_EQ(board.cursor, 2);
 
   // A new game hides the cursor again.
-  game.Pat1Click();
-  game.NewGameBtnClick();
+  game.BackToStartAfterYes();
+  game.StartNewGame();
   EXPECT_EQ(board.cursor, std::nullopt);
 }
 
@@ -161,14 +161,14 @@ TEST_F(GameHandlersTest, TheKeyboardPlaysDuringAGame) {
 TEST_F(GameHandlersTest, WithAScreenReaderEveryGameStartsWithTheCursorOnTheCentreCell) {
   board.screenReader = true;
   for (int round = 0; round < 2; ++round) {
-    game.NewGameBtnClick();
+    game.StartNewGame();
     EXPECT_EQ(board.cursor, 13) << "round " << round;
     const Board before = state.board;
-    game.FormKeyDown({kKeySpace, false, false, " "}, false);
+    game.KeyDown({kKeySpace, false, false, " "}, false);
     EXPECT_EQ(state.board, Pressed(before, 13)) << "round " << round;
-    game.FormKeyDown({kKeyUp, false, false, ""}, false);  // the first arrow moves it, as it stands
+    game.KeyDown({kKeyUp, false, false, ""}, false);  // the first arrow moves it, as it stands
     EXPECT_EQ(board.cursor, 8) << "round " << round;
-    game.Pat1Click();
+    game.BackToStartAfterYes();
   }
   game.ShowLoadedBoard();
   EXPECT_EQ(board.cursor, 13);

@@ -59,31 +59,31 @@ class BossModeTest : public ::testing::Test {
 };
 
 TEST_F(BossModeTest, TheMenuItemFlipsTheCheckMarkAndOnlyThenATypedCharacterHides) {
-  boss.FormKeyPress(letter);
+  boss.KeyPressed(letter);
   EXPECT_TRUE(window.visible);
   EXPECT_EQ(tray.showCalls, 0);
 
-  boss.joshiClick();
+  boss.Toggle();
   EXPECT_TRUE(options.bossMode);
   EXPECT_EQ(view.bossMode, true);
-  boss.FormKeyPress({kKeyShift, false, false, ""});
+  boss.KeyPressed({kKeyShift, false, false, ""});
   EXPECT_TRUE(window.visible);
-  boss.FormKeyPress(letter);
+  boss.KeyPressed(letter);
   EXPECT_FALSE(window.visible);
   EXPECT_TRUE(tray.iconShown);
   EXPECT_EQ(window.events, std::vector<std::string>{"hide (icon there)"});
 
-  boss.joshiClick();
+  boss.Toggle();
   EXPECT_FALSE(options.bossMode);
   EXPECT_EQ(view.bossMode, false);
-  boss.joshiClick();
+  boss.Toggle();
   EXPECT_TRUE(options.bossMode);
   EXPECT_EQ(view.bossMode, true);
 }
 
 TEST_F(BossModeTest, AClickOnTheIconShowsTheWindowInFrontThenRemovesTheIcon) {
   options.bossMode = true;
-  boss.FormKeyPress(letter);
+  boss.KeyPressed(letter);
   boss.TrayMouseClick();
   EXPECT_TRUE(window.visible);
   EXPECT_FALSE(tray.iconShown);
@@ -93,7 +93,7 @@ TEST_F(BossModeTest, AClickOnTheIconShowsTheWindowInFrontThenRemovesTheIcon) {
 TEST_F(BossModeTest, AReleasedButtonOnTheIconIsASingleClickOnceTheDoubleClickTimeHasPassed) {
   clickTimer.onTick = [this] { boss.TrayClickIntervalPassed(); };
   options.bossMode = true;
-  boss.FormKeyPress(letter);
+  boss.KeyPressed(letter);
   boss.TrayButtonReleased();  // a double click
   clickTimer.Advance(100);
   boss.TrayButtonReleased();
@@ -110,13 +110,13 @@ TEST_F(BossModeTest, AReleasedButtonOnTheIconIsASingleClickOnceTheDoubleClickTim
 TEST_F(BossModeTest, WithoutANotificationAreaTheErrorIsShownTheWindowStaysAndTheNextKeyTriesAgain) {
   options.bossMode = true;
   tray.areaPresent = false;
-  boss.FormKeyPress(letter);
+  boss.KeyPressed(letter);
   EXPECT_TRUE(window.visible);
   EXPECT_FALSE(tray.iconShown);
   EXPECT_EQ(window.errors, std::vector<std::string>{"タスクトレイにアイコンを登録できません。"});
 
   tray.areaPresent = true;
-  boss.FormKeyPress(letter);
+  boss.KeyPressed(letter);
   EXPECT_EQ(tray.showCalls, 2);
   EXPECT_FALSE(window.visible);
   EXPECT_EQ(window.errors.size(), 1U);
@@ -126,7 +126,7 @@ TEST_F(BossModeTest, TheAreaGoingAwayBringsAHiddenWindowBackAndLeavesAShownOneAl
   options.bossMode = true;
   boss.TrayAreaGone();
   EXPECT_TRUE(window.events.empty());
-  boss.FormKeyPress(letter);
+  boss.KeyPressed(letter);
   boss.TrayAreaGone();
   EXPECT_TRUE(window.visible);
   EXPECT_EQ(window.events.back(), "show in front");
@@ -140,7 +140,7 @@ TEST_F(BossModeTest, StartingTheGameAgainBringsAHiddenCopyBackAndOnlyAHiddenOne)
   boss.CalledBack();
   EXPECT_TRUE(window.events.empty());
   EXPECT_FALSE(calls.listening);
-  boss.FormKeyPress(letter);
+  boss.KeyPressed(letter);
   EXPECT_TRUE(calls.listening);  // only while hidden
   boss.CalledBack();
   EXPECT_TRUE(window.visible);
@@ -150,7 +150,7 @@ TEST_F(BossModeTest, StartingTheGameAgainBringsAHiddenCopyBackAndOnlyAHiddenOne)
   boss.CalledBack();
   EXPECT_EQ(window.events.size(), 2U);
   // The icon brings it back as well, and the calls end with it.
-  boss.FormKeyPress(letter);
+  boss.KeyPressed(letter);
   boss.TrayMouseClick();
   EXPECT_FALSE(calls.listening);
 }

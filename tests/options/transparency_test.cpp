@@ -15,8 +15,8 @@ using namespace vaxtorin::testing;
 class TransparencyTest : public ::testing::Test {
  protected:
   TransparencyTest() {
-    dialog.onShow = [this] { transparency.FormShow(); };
-    dialog.onChange = [this](int position) { transparency.ToumeidoChange(position); };
+    dialog.onShow = [this] { transparency.PutLevelOnSlider(); };
+    dialog.onChange = [this](int position) { transparency.SetLevel(position); };
   }
   OptionsModel options;
   FakeOptionsView view;
@@ -26,21 +26,21 @@ class TransparencyTest : public ::testing::Test {
 
 TEST_F(TransparencyTest, OnAndOffAreSetAsChosenAndTheLevelStaysWhileOff) {
   options.alphaBlendValue = 120;
-  transparency.ClearClick();
-  transparency.ClearClick();
+  transparency.TurnOn();
+  transparency.TurnOn();
   EXPECT_TRUE(options.alphaBlend);
   EXPECT_EQ(view.opacity, std::pair(true, 120));
-  transparency.NonClearClick();
-  transparency.NonClearClick();
+  transparency.TurnOff();
+  transparency.TurnOff();
   EXPECT_FALSE(options.alphaBlend);
   EXPECT_EQ(view.opacity, std::pair(false, 120));
   // The slider moved while off: the level is kept for the next "on".
   dialog.whileOpen = [this] { dialog.SetSliderPosition(60); };
-  transparency.ClearValueClick();
+  transparency.ShowLevelDialog();
   EXPECT_FALSE(options.alphaBlend);
   EXPECT_EQ(options.alphaBlendValue, 60);
   EXPECT_EQ(view.opacity, std::pair(false, 60));
-  transparency.ClearClick();
+  transparency.TurnOn();
   EXPECT_EQ(options, (OptionsModel{.alphaBlend = true, .alphaBlendValue = 60}));
   EXPECT_EQ(view.opacity, std::pair(true, 60));
 }
@@ -58,7 +58,7 @@ TEST_F(TransparencyTest, OpeningTheDialogPutsTheSliderAtTheLevelAndEveryMoveSets
   options.alphaBlend = true;
   options.alphaBlendValue = 255;
   dialog.position = 200;
-  transparency.ClearValueClick();
+  transparency.ShowLevelDialog();
   EXPECT_EQ(dialog.shown, 1);
   EXPECT_EQ(openedAt, 255);
   EXPECT_EQ(shown, (std::vector<std::pair<bool, int>>{{true, 254}, {true, 253}, {true, 5}}));

@@ -49,9 +49,8 @@ constexpr std::uint32_t kVisitedLinkColour = 0x000080;  // maroon
 // theme, so that its fixed colours stay readable on a dark one.
 constexpr std::uint32_t kLightFace = 0xF0F0F0;
 
-using W = QtVersionDialog;
-
-constexpr ButtonRow<W> kButton1 = {"Button1", "閉じる", {80, 104, 75, 25}, &W::Button1Click};
+constexpr ButtonRow kButton1 = {"Button1", "閉じる", {80, 104, 75, 25}};
+constexpr const char* kLinkName = "URLLabel1";
 
 }  // namespace
 
@@ -74,15 +73,17 @@ QtVersionDialog::QtVersionDialog() : QDialog(nullptr, Qt::Dialog | Qt::Customize
   MakeLabel("Label1", QStringLiteral("Vaxtorin"), {24, 8, 158, 21}, 0x008000, 21, panel1);
   MakeLabel("Label2", ToQString(VersionLabelText()), {152, 32, 44, 16}, 0x008080, 16, panel1);
   link_ = new LinkLabel(ToQString(kCreditLine), panel1);
-  StyleLabel(link_, "URLLabel1", {8, 64, 193, 13}, kLinkColour, 13, true);
+  StyleLabel(link_, kLinkName, {8, 64, 193, 13}, kLinkColour, 13, true);
   LinkLabel::InstallAccessibility();
-  connect(link_, &LinkLabel::activated, this, &QtVersionDialog::URLLabel1Click);
+  connect(link_, &LinkLabel::activated, this, [this] { ControlUsed(kLinkName); });
 
   QPushButton* button1 = AddButton(this, kButton1, this);
   button1->setDefault(true);
   setTabOrder(button1, link_);
   button1->setFocus();
 }
+
+std::vector<const char*> QtVersionDialog::ControlNames() { return {kButton1.name, kLinkName}; }
 
 void QtVersionDialog::ShowModal() {
   if (lastPosition_) move(*lastPosition_);

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QPoint>
 #include <optional>
+#include <vector>
 
 #include "about/version_dialog.h"
 #include "ui/made_on_first_use.h"
@@ -20,6 +21,8 @@ class QtVersionDialog : public QDialog, public VersionDialog {
 
  public:
   QtVersionDialog();
+  // The names of the controls that raise ControlUsed: the button and the link.
+  static std::vector<const char*> ControlNames();
 
   // VersionDialog: centred the first time, where it was left afterwards.
   void ShowModal() override;
@@ -27,9 +30,8 @@ class QtVersionDialog : public QDialog, public VersionDialog {
   void ShowLinkVisited() override;
 
  signals:
-  // "閉じる", and the link (by a click, Enter or Space, or a screen reader's press).
-  void Button1Click();
-  void URLLabel1Click();
+  // "閉じる" (Button1), or the link (URLLabel1: by a click, Enter or Space, or a screen reader's press).
+  void ControlUsed(const char* control);
 
  protected:
   void showEvent(QShowEvent* event) override;

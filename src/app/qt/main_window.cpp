@@ -28,45 +28,43 @@ namespace {
 constexpr int kClientWidth = 201;
 constexpr int kClientHeight = 219;
 
-using W = MainWindow;
-
 // The start panel's buttons, top to bottom (the level list sits above them).
-constexpr ButtonRow<W> kStartPanelButtons[] = {
-    {"NewGameBtn", "新規ゲーム開始", {24, 48, 153, 25}, &W::NewGameBtnClick},
-    {"Tuduki", "続きから（ファイルを開く）", {24, 88, 153, 25}, &W::TudukiClick},
-    {"ShowRank", "ランキングを見る", {24, 128, 153, 25}, &W::ShowRankClick},
-    {"ShowVer", "バージョン情報", {24, 160, 153, 25}, &W::ShowVerClick},
+constexpr ButtonRow kStartPanelButtons[] = {
+    {"NewGameBtn", "新規ゲーム開始", {24, 48, 153, 25}},
+    {"Tuduki", "続きから（ファイルを開く）", {24, 88, 153, 25}},  // tuduki: to continue
+    {"ShowRank", "ランキングを見る", {24, 128, 153, 25}},
+    {"ShowVer", "バージョン情報", {24, 160, 153, 25}},
 };
 
 // The cells' popup menu, top to bottom.
 using enum MenuRowKind;
-constexpr MenuRow<W> kPopupMenu[] = {
-    {Item, "NerGame", "新規ゲーム", &W::Pat1Click},
+constexpr MenuRow kPopupMenu[] = {
+    {Item, "NerGame", "新規ゲーム"},
     {Separator, "N11"},
-    {Item, "Load", "盤面を呼び出し", &W::LoadClick},
-    {Item, "Save", "盤面に名前を付けて保存", &W::SaveClick},
+    {Item, "Load", "盤面を呼び出し"},
+    {Item, "Save", "盤面に名前を付けて保存"},
     {Separator, "N2"},
     {Submenu, "Window1", "オプション"},
-    {CheckItem, "joshi", "上司対策モード", &W::joshiClick},
+    {CheckItem, "joshi", "上司対策モード"},  // joshi: the boss
     {Separator, "N4"},
-    {Item, "Clear", "透明化", &W::ClearClick},
-    {Item, "NonClear", "透明化解除", &W::NonClearClick},
-    {Item, "ClearValue", "透明度変更", &W::ClearValueClick},
+    {Item, "Clear", "透明化"},
+    {Item, "NonClear", "透明化解除"},
+    {Item, "ClearValue", "透明度変更"},
     {Separator, "N7"},
-    {Item, "Migi", "ステータスバーの右に手を表示", &W::MigiClick},
-    {Item, "Manaka", "ステータスバーの中央に手を表示", &W::ManakaClick},
-    {Item, "Hidari", "ステータスバーの左に手を表示", &W::HidariClick},
+    {Item, "Migi", "ステータスバーの右に手を表示"},    // right
+    {Item, "Manaka", "ステータスバーの中央に手を表示"},  // centre
+    {Item, "Hidari", "ステータスバーの左に手を表示"},  // left
     {EndSubmenu},
     {Separator, "N1"},
-    {Item, "Rank", "ランキングを見る", &W::RankClick},
-    {Item, "About1", "バージョン情報", &W::About1Click},
+    {Item, "Rank", "ランキングを見る"},
+    {Item, "About1", "バージョン情報"},
     {Separator, "N3"},
-    {Item, "Exit1", "終了", &W::Exit1Click},
+    {Item, "Exit1", "終了"},
 };
 
 // Keys that work wherever the focus is in the window.
-const ShortcutRow<W> kShortcuts[] = {
-    {"Help", QKeySequence::HelpContents, &W::HelpClick},  // F1
+const ShortcutRow kShortcuts[] = {
+    {"Help", QKeySequence::HelpContents},  // F1
 };
 
 // A divider drawn as the bottom line of its box.
@@ -93,10 +91,18 @@ MainWindow::MainWindow()
   board_ = new BoardPanel(popupMenu_, this);
   board_->setGeometry(0, 0, kClientWidth, kClientHeight);
   BuildStartPanel();
-  for (const ShortcutRow<W>& row : kShortcuts) AddShortcut(this, row);
+  for (const ShortcutRow& row : kShortcuts) AddShortcut(this, row);
 }
 
 MainWindow::~MainWindow() = default;
+
+std::vector<const char*> MainWindow::ControlNames() {
+  std::vector<const char*> names;
+  AddControlNames(names, kStartPanelButtons);
+  AddControlNames(names, kPopupMenu);
+  AddControlNames(names, kShortcuts);
+  return names;
+}
 
 void MainWindow::BuildStartPanel() {
   newPanel_ = new QFrame(this);
@@ -116,7 +122,7 @@ void MainWindow::BuildStartPanel() {
   level_->setCurrentIndex(0);
 
   QWidget* previous = level_;
-  for (const ButtonRow<W>& row : kStartPanelButtons) {
+  for (const ButtonRow& row : kStartPanelButtons) {
     QPushButton* button = AddButton(newPanel_, row, this);
     setTabOrder(previous, button);
     previous = button;

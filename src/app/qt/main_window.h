@@ -2,10 +2,11 @@
 // SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // The main window (MainForm): the board, the start panel (NewPanel) laid over it between games, and
 // the cells' popup menu (PopupMenu1). It says what its controls and events do only through its
-// signals, named for the design's handlers; Program connects them.
+// signals: ControlUsed with the control's name, and one signal per event; Program connects them.
 #pragma once
 
 #include <QWidget>
+#include <vector>
 
 #include "base/key_press.h"
 #include "game/game_window.h"
@@ -29,6 +30,9 @@ class MainWindow : public QWidget, public GameWindow, public OptionsView, public
   ~MainWindow() override;
 
   BoardPanel& board() { return *board_; }
+  // The names of the controls that raise ControlUsed: the start panel's buttons, the menu's items and
+  // the window's keys.
+  static std::vector<const char*> ControlNames();
 
   // GameWindow
   bool StartPanelVisible() const override;
@@ -49,27 +53,8 @@ class MainWindow : public QWidget, public GameWindow, public OptionsView, public
   void ShowError(const std::string& text) override;
 
  signals:
-  // The start panel's buttons.
-  void NewGameBtnClick();
-  void TudukiClick();
-  void ShowRankClick();
-  void ShowVerClick();
-  // The cells' menu.
-  void Pat1Click();  // NerGame, "新規ゲーム"
-  void LoadClick();
-  void SaveClick();
-  void joshiClick();
-  void ClearClick();  // "透明化"
-  void NonClearClick();
-  void ClearValueClick();
-  void MigiClick();
-  void ManakaClick();
-  void HidariClick();
-  void RankClick();
-  void About1Click();
-  void Exit1Click();
-  // F1.
-  void HelpClick();
+  // A control was used, by its object name: a start panel's button, a menu item, F1 ("Help").
+  void ControlUsed(const char* control);
   // A key that reached the window itself, not one of its controls.
   void FormKeyDown(const KeyPress& press);
   // The window is asked to close: `canClose` says whether it may.

@@ -72,12 +72,15 @@ Program::Program(DataFolder data, ProgramServices services) : data_(std::move(da
   transparency_ = std::make_unique<Transparency>(options_, *mainWindow_, *transparencyDialog_);
   ranking_ = std::make_unique<RankingHandlers>(data_.settings, *rankingWindow_, *nameBox_);
   game_ = std::make_unique<GameHandlers>(state_, *mainWindow_, mainWindow_->board(), services_.repaintTimer,
-                                         services_.random, *administratorWindow_,
-                                         [this](MoveCount count, std::int32_t level) { ranking_->RecordBestScore(count, level); });
+                                         services_.random, *administratorWindow_, *ranking_);
   boards_ = std::make_unique<BoardHandlers>(state_, *game_, *mainWindow_, *boardFileDialogs_, data_);
   administratorLogin_ = std::make_unique<AdministratorLogin>(data_.settings, *loginBox_, *administratorWindow_);
   versionHandlers_ = std::make_unique<VersionDialogHandlers>(services_.linkAddress, services_.links, *versionDialog_);
 
+  // Every window's table is checked against its controls now, for the windows not made yet too.
+  mainWindowControls_.emplace(MainWindowControls());
+  rankingWindowControls_.emplace(RankingWindowControls());
+  versionDialogControls_.emplace(VersionDialogControls());
   WireMainWindow();
   WireTrayIcon();
   WireTimers();
@@ -98,51 +101,77 @@ void Program::ShowMainWindow() {
   mainWindow_->show();
 }
 
+ControlHandlers Program::MainWindowControls() {
+  using enum MoveCountAlignment;
+  return {"MainForm",
+          MainWindow::ControlNames(),
+          {
+              // The start panel.
+              {"NewGameBtn", [this] { game_->StartNewGame(); }},
+              {"Tuduki", [this] { boards_->Continue(); }},
+              {"ShowRank", [this] { ranking_->Show(); }},
+              {"ShowVer", [this] { versionHandlers_->Show(); }},
+              // The cells' menu.
+              {"NerGame", [this] { game_->BackToStartAfterYes(); }},
+              {"Load", [this] { boards_->LoadAfterYes(); }},
+              {"Save", [this] { boards_->Save(); }},
+              {"joshi", [this] { bossMode_->Toggle(); }},
+              {"Clear", [this] { transparency_->TurnOn(); }},
+              {"NonClear", [this] { transparency_->TurnOff(); }},
+              {"ClearValue", [this] { transparency_->ShowLevelDialog(); }},
+              {"Migi", [this] { optionHandlers_->PlaceMoveCount(Right); }},
+              {"Manaka", [this] { optionHandlers_->PlaceMoveCount(Centre); }},
+              {"Hidari", [this] { optionHandlers_->PlaceMoveCount(Left); }},
+              {"Rank", [this] { ranking_->Show(); }},
+              {"About1", [this] { versionHandlers_->Show(); }},
+              {"Exit1", [this] { game_->CloseWindow(); }},
+              // F1.
+              {"Help", [this] { help_->ShowHelp(); }},
+          }};
+}
+
+ControlHandlers Program::RankingWindowControls() {
+  return {"RankWin",
+          QtRankingWindow::ControlNames(),
+          {
+              {"Clear", [this] { ranking_->ResetAfterYes(); }},
+              {"CloseBtn", [this] { ranking_->Close(); }},
+          }};
+}
+
+ControlHandlers Program::VersionDialogControls() {
+  return {"About",
+          QtVersionDialog::ControlNames(),
+          {
+              {"Button1", [this] { versionHandlers_->Close(); }},
+              {"URLLabel1", [this] { versionHandlers_->OpenLink(); }},
+          }};
+}
+
 void Program::WireMainWindow() {
   MainWindow* w = mainWindow_.get();
-  // The start panel.
-  On(w, &MainWindow::NewGameBtnClick, [this] { game_->NewGameBtnClick(); });
-  On(w, &MainWindow::TudukiClick, [this] { boards_->TudukiClick(); });
-  On(w, &MainWindow::ShowRankClick, [this] { ranking_->ShowRankClick(); });
-  On(w, &MainWindow::ShowVerClick, [this] { versionHandlers_->ShowVerClick(); });
+  On(w, &MainWindow::ControlUsed, [this](const char* control) { mainWindowControls_->Run(control); });
   // The board and the keys.
-  On(&w->board(), &BoardPanel::PanelClick, [this](int cell) { game_->PanelClick(cell); });
-  On(w, &MainWindow::FormKeyDown, [this](const KeyPress& press) { game_->FormKeyDown(press, options_.bossMode); });
-  On(w, &MainWindow::FormKeyDown, [this](const KeyPress& press) { administratorLogin_->FormKeyDown(press); });
-  On(w, &MainWindow::FormKeyDown, [this](const KeyPress& press) { bossMode_->FormKeyPress(press); });
-  On(w, &MainWindow::HelpClick, [this] { help_->ShowHelp(); });
-  // The cells' menu.
-  On(w, &MainWindow::Pat1Click, [this] { game_->Pat1Click(); });
-  On(w, &MainWindow::LoadClick, [this] { boards_->LoadClick(); });
-  On(w, &MainWindow::SaveClick, [this] { boards_->SaveClick(); });
-  On(w, &MainWindow::joshiClick, [this] { bossMode_->joshiClick(); });
-  On(w, &MainWindow::ClearClick, [this] { transparency_->ClearClick(); });
-  On(w, &MainWindow::NonClearClick, [this] { transparency_->NonClearClick(); });
-  On(w, &MainWindow::ClearValueClick, [this] { transparency_->ClearValueClick(); });
-  On(w, &MainWindow::MigiClick, [this] { optionHandlers_->PlaceMoveCount(MoveCountAlignment::Right); });
-  On(w, &MainWindow::ManakaClick, [this] { optionHandlers_->PlaceMoveCount(MoveCountAlignment::Centre); });
-  On(w, &MainWindow::HidariClick, [this] { optionHandlers_->PlaceMoveCount(MoveCountAlignment::Left); });
-  On(w, &MainWindow::RankClick, [this] { ranking_->RankClick(); });
-  On(w, &MainWindow::About1Click, [this] { versionHandlers_->About1Click(); });
-  On(w, &MainWindow::Exit1Click, [this] { game_->Exit1Click(); });
+  On(&w->board(), &BoardPanel::PanelClick, [this](int cell) { game_->PressCell(cell); });
+  On(w, &MainWindow::FormKeyDown, [this](const KeyPress& press) { game_->KeyDown(press, options_.bossMode); });
+  On(w, &MainWindow::FormKeyDown, [this](const KeyPress& press) { administratorLogin_->KeyDown(press); });
+  On(w, &MainWindow::FormKeyDown, [this](const KeyPress& press) { bossMode_->KeyPressed(press); });
   // Closing: asked while a game is in progress, then the options are stored.
-  On(w, &MainWindow::FormCloseQuery, [this](bool& canClose) { canClose = game_->FormCloseQuery(); });
+  On(w, &MainWindow::FormCloseQuery, [this](bool& canClose) { canClose = game_->MayClose(); });
   On(w, &MainWindow::FormClose, [this] { optionHandlers_->Store(); });
 }
 
 void Program::WireRankingWindow(QtRankingWindow& window) {
-  On(&window, &QtRankingWindow::ClearClick, [this] { ranking_->ClearClick(); });
-  On(&window, &QtRankingWindow::CloseBtnClick, [this] { ranking_->CloseBtnClick(); });
+  On(&window, &QtRankingWindow::ControlUsed, [this](const char* control) { rankingWindowControls_->Run(control); });
 }
 
 void Program::WireVersionDialog(QtVersionDialog& dialog) {
-  On(&dialog, &QtVersionDialog::Button1Click, [this] { versionHandlers_->Button1Click(); });
-  On(&dialog, &QtVersionDialog::URLLabel1Click, [this] { versionHandlers_->URLLabel1Click(); });
+  On(&dialog, &QtVersionDialog::ControlUsed, [this](const char* control) { versionDialogControls_->Run(control); });
 }
 
 void Program::WireTransparencyDialog(QtTransparencyDialog& dialog) {
-  On(&dialog, &QtTransparencyDialog::FormShow, [this] { transparency_->FormShow(); });
-  On(&dialog, &QtTransparencyDialog::ToumeidoChange, [this](int position) { transparency_->ToumeidoChange(position); });
+  On(&dialog, &QtTransparencyDialog::FormShow, [this] { transparency_->PutLevelOnSlider(); });
+  On(&dialog, &QtTransparencyDialog::ToumeidoChange, [this](int position) { transparency_->SetLevel(position); });
 }
 
 void Program::WireAdministratorWindow(QtAdministratorWindow& window) {
@@ -160,7 +189,7 @@ void Program::WireTrayIcon() {
 }
 
 void Program::WireTimers() {
-  services_.repaintTimer.SetTickHandler([this] { game_->Tim1Timer(); });
+  services_.repaintTimer.SetTickHandler([this] { game_->RepaintAndLookForAClear(); });
   services_.trayClickTimer.SetTickHandler([this] { bossMode_->TrayClickIntervalPassed(); });
 }
 

@@ -1,20 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // The program: its game state and options, its main window made at start and its other windows
-// when first used, all kept to the end, the handlers of each feature, and the wiring of every
-// window's signals to those handlers, one function per window.
+// when first used, all kept to the end, the handlers of each feature, and what every window's
+// controls and events do: one table per window from control name to handler, checked at start, and
+// one wiring function per window.
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "about/link_opener.h"
+#include "base/control_handlers.h"
 #include "files/data_folder.h"
 #include "game/board.h"
 #include "game/generator.h"
 #include "options/options_model.h"
-#include "ui/qt_timer.h"
 #include "game/game_state.h"
+#include "ui/qt_timer.h"
 
 namespace vaxtorin {
 
@@ -67,6 +70,10 @@ class Program {
   const GameState& state() const { return state_; }
 
  private:
+  // What each window's controls do, by name.
+  ControlHandlers MainWindowControls();
+  ControlHandlers RankingWindowControls();
+  ControlHandlers VersionDialogControls();
   void WireMainWindow();
   // Run when each window is made.
   void WireRankingWindow(QtRankingWindow& window);
@@ -93,6 +100,11 @@ class Program {
   std::unique_ptr<NameBox> nameBox_;
   std::unique_ptr<LoginBox> loginBox_;
   std::unique_ptr<QtBoardFileDialogs> boardFileDialogs_;
+
+  // The tables from control name to handler, one per window with controls.
+  std::optional<ControlHandlers> mainWindowControls_;
+  std::optional<ControlHandlers> rankingWindowControls_;
+  std::optional<ControlHandlers> versionDialogControls_;
 
   // The handlers, feature by feature.
   std::unique_ptr<Options> optionHandlers_;

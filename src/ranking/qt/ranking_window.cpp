@@ -18,8 +18,6 @@
 namespace vaxtorin {
 namespace {
 
-using W = QtRankingWindow;
-
 // One row of 40 pixels per level in the panel, and the buttons under it: seven levels make the
 // designed 169 × 337 window.
 constexpr int kRowHeight = 40;
@@ -28,10 +26,11 @@ constexpr int kButtonTop = kPanel.bottom() + 8;
 constexpr int kMovesLeft = 112;
 constexpr QSize kWindowSize{169, kButtonTop + 33};
 
-constexpr ButtonRow<W> kButtons[] = {
-    {"Clear", "ランキングクリア", {8, kButtonTop, 97, 25}, &W::ClearClick},
-    {"CloseBtn", "閉じる", {104, kButtonTop, 57, 25}, &W::CloseBtnClick},
+constexpr ButtonRow kButtons[] = {
+    {"Clear", "ランキングクリア", {8, kButtonTop, 97, 25}},
+    {"CloseBtn", "閉じる", {104, kButtonTop, 57, 25}},
 };
+constexpr const ButtonRow& kCloseBtn = kButtons[1];
 
 }  // namespace
 
@@ -64,12 +63,18 @@ QtRankingWindow::QtRankingWindow()
     moves_[static_cast<std::size_t>(row - 1)] = moves;
   }
 
-  for (const ButtonRow<W>& row : kButtons) {
+  for (const ButtonRow& row : kButtons) {
     QPushButton* button = AddButton(this, row, this);
     button->setAutoDefault(true);  // Return presses the button that has the focus
-    if (row.click == &W::CloseBtnClick) closeBtn_ = button;  // it holds the focus when the window opens
+    if (&row == &kCloseBtn) closeBtn_ = button;  // it holds the focus when the window opens
   }
   closeBtn_->setDefault(true);
+}
+
+std::vector<const char*> QtRankingWindow::ControlNames() {
+  std::vector<const char*> names;
+  AddControlNames(names, kButtons);
+  return names;
 }
 
 void QtRankingWindow::ShowModal() {

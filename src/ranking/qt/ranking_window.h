@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "ranking/ranking.h"
 #include "ui/made_on_first_use.h"
@@ -21,6 +22,8 @@ class QtRankingWindow : public QDialog, public RankingWindow {
 
  public:
   QtRankingWindow();
+  // The names of the controls that raise ControlUsed: its two buttons.
+  static std::vector<const char*> ControlNames();
 
   // RankingWindow
   void SetMovesText(int row, const std::string& text) override;
@@ -31,9 +34,8 @@ class QtRankingWindow : public QDialog, public RankingWindow {
   bool AskYesNo(const std::string& text) override;
 
  signals:
-  // "ランキングクリア" and "閉じる".
-  void ClearClick();
-  void CloseBtnClick();
+  // "ランキングクリア" (Clear) or "閉じる" (CloseBtn).
+  void ControlUsed(const char* control);
 
  protected:
   void showEvent(QShowEvent* event) override;
