@@ -11,6 +11,7 @@
 #include <QtTest>
 #include <optional>
 
+#include "base/levels.h"
 #include "game_process.h"
 
 using namespace vaxtorin::testing;
@@ -95,7 +96,7 @@ class WholeGameTest : public QObject {
     Click(100, 140);  // "ランキングを見る"
     const QString ranking = NewWindow(started);
     QCOMPARE(Xdotool({"getwindowname", ranking}), QStringLiteral("ランキング"));
-    QCOMPARE(ClientArea(ranking).size(), QSize(169, 337));
+    QCOMPARE(ClientArea(ranking).size(), QSize(169, 337 + 40 * (vaxtorin::kLevelCount - 7)));  // designed for seven levels
     Xdotool({"mousemove", "--window", ranking, "132", "316", "click", "1"});  // "閉じる"
     QTRY_VERIFY_WITH_TIMEOUT(!VisibleWindows().contains(ranking), 10000);
     QVERIFY(ReadPlain(dir_.filePath(QStringLiteral("Settings.ini"))).contains("Name0=Tester"));
