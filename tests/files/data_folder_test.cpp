@@ -27,7 +27,7 @@ namespace {
 
 using namespace vaxtorin::testing;
 
-constexpr uid_t kPlayer = 4243;
+constexpr uid_t kPlayerAccount = 4243;
 
 EnvironmentReader Environment(std::map<std::string, std::string> values) {
   return [values = std::move(values)](const char* name) {
@@ -171,7 +171,7 @@ TEST_F(DataFolderTest, RootWithAPlayersHomeKeepsItsOwnDataFolderAndMakesNothingT
   WritePlain(Path("program/Settings.ini"), "[Vaxtorin]\r\nLevel0=4\r\nName0=Ann\r\n");
   for (const std::string& at : {player, player + ".local", player + ".local/share", Path("program"),
                                 Path("program/Settings.ini")}) {
-    ASSERT_EQ(::chown(at.c_str(), kPlayer, kPlayer), 0);
+    ASSERT_EQ(::chown(at.c_str(), kPlayerAccount, kPlayerAccount), 0);
   }
   ::chmod((player + ".local").c_str(), 0700);
   ::chmod(Path("program/Settings.ini").c_str(), 0600);

@@ -11,15 +11,15 @@
 namespace vaxtorin {
 namespace {
 
-constexpr uid_t kPlayer = 1000;
-constexpr uid_t kOther = 4242;
+constexpr uid_t kRulesPlayer = 1000;
+constexpr uid_t kRulesOther = 4242;
 
 enum class Whose { Account, Other, Root };
 
 uid_t Uid(Whose whose, uid_t account) {
   switch (whose) {
     case Whose::Account: return account;
-    case Whose::Other: return kOther;
+    case Whose::Other: return kRulesOther;
     case Whose::Root: return 0;
   }
   return account;
@@ -55,7 +55,7 @@ TEST(FolderRule, EveryKindOfFolderForAPlayerAndForRoot) {
       {"root's, 0755", Whose::Root, 0755, "no no yes", "yes yes yes"},
   };
   for (const Row& row : rows) {
-    for (const auto& [account, expected] : {std::pair{kPlayer, row.player}, std::pair{uid_t{0}, row.root}}) {
+    for (const auto& [account, expected] : {std::pair{kRulesPlayer, row.player}, std::pair{uid_t{0}, row.root}}) {
       const struct stat folder = Stat(S_IFDIR, row.whose, row.mode, account);
       EXPECT_EQ(Yes(HoldsTheGamesFiles(folder, account)) + " " + Yes(MayMakeFolderIn(folder, account)) + " " +
                     Yes(MayReadSettingsIn(folder)),
@@ -64,8 +64,8 @@ TEST(FolderRule, EveryKindOfFolderForAPlayerAndForRoot) {
     }
   }
   // A file is no folder, whoever's it is.
-  const struct stat file = Stat(S_IFREG, Whose::Account, 0700, kPlayer);
-  EXPECT_FALSE(HoldsTheGamesFiles(file, kPlayer) || MayMakeFolderIn(file, kPlayer) || MayReadSettingsIn(file));
+  const struct stat file = Stat(S_IFREG, Whose::Account, 0700, kRulesPlayer);
+  EXPECT_FALSE(HoldsTheGamesFiles(file, kRulesPlayer) || MayMakeFolderIn(file, kRulesPlayer) || MayReadSettingsIn(file));
 }
 
 TEST(FolderRule, EveryKindOfLinkForAPlayerAndForRoot) {
@@ -82,7 +82,7 @@ TEST(FolderRule, EveryKindOfLinkForAPlayerAndForRoot) {
       {"root's link", Whose::Root, "no yes", "yes yes"},
   };
   for (const Row& row : rows) {
-    for (const auto& [account, expected] : {std::pair{kPlayer, row.player}, std::pair{uid_t{0}, row.root}}) {
+    for (const auto& [account, expected] : {std::pair{kRulesPlayer, row.player}, std::pair{uid_t{0}, row.root}}) {
       const struct stat link = Stat(S_IFLNK, row.whose, 0777, account);
       EXPECT_EQ(Yes(MayUseLinkToFolder(link, account)) + " " + Yes(MayFollowLink(link, account)), expected)
           << row.kind << (account == 0 ? ", for root" : ", for a player");
