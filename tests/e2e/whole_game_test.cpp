@@ -96,8 +96,9 @@ class WholeGameTest : public QObject {
     Click(100, 140);  // "ランキングを見る"
     const QString ranking = NewWindow(started);
     QCOMPARE(Xdotool({"getwindowname", ranking}), QStringLiteral("ランキング"));
-    QCOMPARE(ClientArea(ranking).size(), QSize(169, 337 + 40 * (vaxtorin::kLevelCount - 7)));  // designed for seven levels
-    Xdotool({"mousemove", "--window", ranking, "132", "316", "click", "1"});  // "閉じる"
+    const int moreRows = 40 * (vaxtorin::kLevelCount - 7);  // designed for seven levels, a row more per level
+    QCOMPARE(ClientArea(ranking).size(), QSize(169, 337 + moreRows));
+    Xdotool({"mousemove", "--window", ranking, "132", QString::number(316 + moreRows), "click", "1"});  // "閉じる"
     QTRY_VERIFY_WITH_TIMEOUT(!VisibleWindows().contains(ranking), 10000);
     QVERIFY(ReadPlain(dir_.filePath(QStringLiteral("Settings.ini"))).contains("Name0=Tester"));
   }

@@ -20,6 +20,7 @@
 #include <map>
 
 #include "admin/qt/administrator_window.h"
+#include "base/levels.h"
 #include "modal_helpers.h"
 #include "program_fixture.h"
 #include "ranking/ranking.h"
@@ -238,7 +239,7 @@ class KeyboardAndScreenReaderTest : public QObject {
         running_.levelList()->setCurrentIndex(level);
         QCOMPARE(list->text(QAccessible::Value), QStringLiteral("Level %1").arg(level + 1));
         QCOMPARE(list->textInterface()->text(0, list->textInterface()->characterCount()), QStringLiteral("Level %1").arg(level + 1));
-        QCOMPARE(list->childCount(), 7);
+        QCOMPARE(list->childCount(), kLevelCount);
         for (int item = 0; item < 7; ++item) {
           QCOMPARE(list->child(item)->role(), QAccessible::ListItem);
           QCOMPARE(list->child(item)->text(QAccessible::Name), QStringLiteral("Level %1").arg(item + 1));

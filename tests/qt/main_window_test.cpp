@@ -15,6 +15,7 @@
 #include <QAccessible>
 #include <QTextBrowser>
 
+#include "base/levels.h"
 #include "modal_helpers.h"
 #include "program_fixture.h"
 #include "ui/window_look.h"
@@ -52,7 +53,7 @@ class MainWindowTest : public QObject {
     QVERIFY(window()->font().families().contains(QStringLiteral("IPAPGothic")));
 
     QComboBox* level = running_.levelList();
-    QCOMPARE(level->count(), 7);
+    QCOMPARE(level->count(), kLevelCount);
     for (int item = 0; item < 7; ++item) QCOMPARE(level->itemText(item), QStringLiteral("Level %1").arg(item + 1));
     QCOMPARE(level->currentIndex(), 0);
     level->showPopup();
