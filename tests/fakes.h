@@ -142,9 +142,6 @@ class FakeGameWindow : public GameWindow, public RecordsMarks<> {
 // The window options as a settings file without their keys reads them.
 inline constexpr OptionsModel kStoredOptionDefaults{
     .alphaBlend = false, .alphaBlendValue = 255, .bossMode = false, .moveCount = MoveCountAlignment::Left};
-// The same with the move count in the centre: "Status=1".
-inline constexpr OptionsModel kCountInTheCentre{
-    .alphaBlend = false, .alphaBlendValue = 255, .bossMode = false, .moveCount = MoveCountAlignment::Centre};
 
 // What the main window shows of the options, as it was last told.
 class FakeOptionsView : public OptionsView {

@@ -18,7 +18,6 @@
 #include "files/file_fixture.h"
 #include "files/player_lock.h"
 #include "files/with_scrambled_file.h"
-#include "options/stored_options.h"
 #include "ranking/ranking.h"
 #include "files/file_keys.h"
 
@@ -28,6 +27,16 @@ namespace {
 using namespace vaxtorin::testing;
 
 constexpr uid_t kPlayerAccount = 4243;
+
+// A write and a read of one key through the file layer, as any of the game's handlers makes them.
+void WriteStatus(const FileLocation& settings, std::int32_t value = 1) {
+  WithScrambledFile(settings, [&](IniFile& ini) { ini.WriteInteger(kSection, "Status", value); });
+}
+std::string ReadValue(const FileLocation& settings, const char* key) {
+  std::string value;
+  WithScrambledFile(settings, [&](IniFile& ini) { value = ini.ReadString(kSection, key, ""); });
+  return value;
+}
 
 EnvironmentReader Environment(std::map<std::string, std::string> values) {
   return [values = std::move(values)](const char* name) {
@@ -142,7 +151,7 @@ TEST_F(DataFolderTest, ACopyWithoutXdgRuntimeDirWaitsForOneWithIt) {
   const DataFolder with = FindDataFolder(program, Environment({{"XDG_RUNTIME_DIR", Folder("run", 0700)}}));
   const DataFolder without = FindDataFolder(program, Environment({}));
   // The copy with XDG_RUNTIME_DIR, in the middle of a write, holds the lock where it finds it.
-  WriteStoredOptions(with.settings, kStoredOptionDefaults);
+  WriteStatus(with.settings, 0);
   const int holder = ::open((with.settings.lockFolder + kLockFileName).c_str(), O_RDONLY);
   ASSERT_GE(holder, 0);
   ASSERT_EQ(::flock(holder, LOCK_EX), 0);
@@ -157,8 +166,8 @@ TEST_F(DataFolderTest, ACopyWithoutXdgRuntimeDirWaitsForOneWithIt) {
     EXPECT_EQ(std::string(error.what()), "別の Vaxtorin が使用中のため、" + program + "Settings.ini に書き込めません");
   }
   ::close(holder);
-  WriteStoredOptions(without.settings, kCountInTheCentre);
-  EXPECT_EQ(ReadStoredOptions(with.settings).moveCount, MoveCountAlignment::Centre);
+  WriteStatus(without.settings);
+  EXPECT_EQ(ReadValue(with.settings, "Status"), "1");
 }
 
 // Root after `su -m`, `su` or `sudo` keeps a player's HOME or XDG_DATA_HOME: it keeps its files in a
@@ -194,7 +203,7 @@ TEST_F(DataFolderTest, RootWithAPlayersHomeKeepsItsOwnDataFolderAndMakesNothingT
     FakeRankingWindow ranking;
     ShowRanking(folder.settings, ranking);
     EXPECT_EQ(ranking.names[0], row.programDir ? "Ann" : "名無しさん") << row.name;
-    WriteStoredOptions(folder.settings, kCountInTheCentre);
+    WriteStatus(folder.settings);
     EXPECT_EQ(Tree(player) + Tree(Path("program")), before) << row.name;
     struct stat info {};
     ASSERT_EQ(::stat(folder.settings.path.c_str(), &info), 0) << row.name;
@@ -205,7 +214,7 @@ TEST_F(DataFolderTest, RootWithAPlayersHomeKeepsItsOwnDataFolderAndMakesNothingT
   const Account lost{0, player};
   const DataFolder folder = FindDataFolder(std::nullopt, Environment({{"HOME", player}}), lost);
   try {
-    WriteStoredOptions(folder.settings, kCountInTheCentre);
+    WriteStatus(folder.settings);
     ADD_FAILURE() << "root wrote into the player's tree";
   } catch (const StorageError& error) {
     EXPECT_EQ(std::string(error.what()),
@@ -228,8 +237,9 @@ TEST_F(DataFolderTest, SettingsBesideAReadOnlyProgramAreReadUntilTheFirstWriteCo
   // Reading: the settings and the ranking beside the program; nothing is made.
   EXPECT_EQ(ErrorWithoutRootRights([&] {
               const DataFolder folder = FindDataFolder(program, environment);
-              const OptionsModel options = ReadStoredOptions(folder.settings);
-              if (!options.alphaBlend || options.alphaBlendValue != 120) throw StorageError("settings");
+              if (ReadValue(folder.settings, "Alpha") != "1" || ReadValue(folder.settings, "AlphaBlend") != "120") {
+                throw StorageError("settings");
+              }
               FakeRankingWindow ranking;
               ShowRanking(folder.settings, ranking);
               if (ranking.moves[0] != "8手" || ranking.names[0] != "Ann") throw StorageError("ranking");
@@ -238,9 +248,9 @@ TEST_F(DataFolderTest, SettingsBesideAReadOnlyProgramAreReadUntilTheFirstWriteCo
   EXPECT_FALSE(Exists(Path("home")));
 
   // The first write starts from a copy of them, in a folder private to the player.
-  EXPECT_EQ(ErrorWithoutRootRights([&] { WriteStoredOptions(FindDataFolder(program, environment).settings, kCountInTheCentre); }), "");
+  EXPECT_EQ(ErrorWithoutRootRights([&] { WriteStatus(FindDataFolder(program, environment).settings); }), "");
   EXPECT_EQ(ReadPlain(data + "Settings.ini"),
-            "[Vaxtorin]\r\nAlpha=0\r\nAlphaBlend=255\r\nLevel0=8\r\nName0=Ann\r\njoshi=0\r\nStatus=1\r\n");
+            "[Vaxtorin]\r\nAlpha=1\r\nAlphaBlend=120\r\nLevel0=8\r\nName0=Ann\r\nStatus=1\r\n");
   for (const std::string& folder : {Path("home"), Path("home/.local"), Path("home/.local/share"), data}) {
     EXPECT_EQ(std::filesystem::status(folder).permissions(), std::filesystem::perms::owner_all) << folder;
   }
@@ -282,12 +292,12 @@ TEST_F(DataFolderTest, AFallbackThePlayerCannotOpenCountsAsAbsent) {
     std::filesystem::remove_all(Path("data"));
     EXPECT_EQ(ErrorWithoutRootRights([&] {
                 const DataFolder folder = FindDataFolder(program, environment);
-                if (ReadStoredOptions(folder.settings) != kStoredOptionDefaults) throw StorageError("not the defaults");
-                WriteStoredOptions(folder.settings, kCountInTheCentre);
+                if (!ReadValue(folder.settings, "Status").empty()) throw StorageError("not the defaults");
+                WriteStatus(folder.settings);
               }),
               "")
         << row.name;
-    EXPECT_EQ(ReadPlain(Path("data/vaxtorin/Settings.ini")), "[Vaxtorin]\r\nAlpha=0\r\nAlphaBlend=255\r\njoshi=0\r\nStatus=1\r\n")
+    EXPECT_EQ(ReadPlain(Path("data/vaxtorin/Settings.ini")), "[Vaxtorin]\r\nStatus=1\r\n")
         << row.name;
   }
 }
@@ -359,11 +369,11 @@ TEST_F(DataFolderTest, ADataFolderThatIsNotThePlayersOwnIsNeverUsed) {
     };
     EXPECT_EQ(ErrorWithoutRootRights([&] {
                 const bool stored120 = row.data == own + "/Settings.ini";
-                if (ReadStoredOptions(found().settings).alphaBlendValue != (stored120 ? 120 : 255)) throw StorageError("read");
+                if (ReadValue(found().settings, "AlphaBlend") != (stored120 ? "120" : "")) throw StorageError("read");
               }),
               "")
         << row.name;
-    EXPECT_EQ(ErrorWithoutRootRights([&] { WriteStoredOptions(found().settings, kCountInTheCentre); }), row.error) << row.name;
+    EXPECT_EQ(ErrorWithoutRootRights([&] { WriteStatus(found().settings); }), row.error) << row.name;
     ::chmod(Path("share").c_str(), 0755);
     for (const std::string& planted : {Path("share/vaxtorin/Settings.ini"), Path("theirs/Settings.ini")}) {
       if (Exists(planted) && (row.data.empty() || !std::filesystem::equivalent(planted, row.data))) {

@@ -17,7 +17,6 @@
 #include "files/atomic_file.h"
 #include "boards/board_file.h"
 #include "files/player_lock.h"
-#include "options/stored_options.h"
 #include "files/file_fixture.h"
 #include "files/with_scrambled_file.h"
 #include "files/file_keys.h"
@@ -235,8 +234,9 @@ TEST_F(DurableFileTest, ReadingWritesNothingAndWorksInAReadOnlyFolder) {
   ASSERT_EQ(::stat(settings.c_str(), &before), 0);
 
   const std::string error = ErrorWithoutRootRights([&] {
-    if (ReadStoredOptions(settings) != OptionsModel{.alphaBlend = true, .alphaBlendValue = 120, .bossMode = true,
-                                                   .moveCount = MoveCountAlignment::Centre}) {
+    std::string alphaBlend;
+    WithScrambledFile(settings, [&](IniFile& ini) { alphaBlend = ini.ReadString(kSection, "AlphaBlend", ""); });
+    if (alphaBlend != "120") {
       throw StorageError("wrong values");
     }
   });
