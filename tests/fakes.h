@@ -139,10 +139,6 @@ class FakeGameWindow : public GameWindow, public RecordsMarks<> {
   int level = 0;
 };
 
-// The window options as a settings file without their keys reads them.
-inline constexpr OptionsModel kStoredOptionDefaults{
-    .alphaBlend = false, .alphaBlendValue = 255, .bossMode = false, .moveCount = MoveCountAlignment::Left};
-
 // What the main window shows of the options, as it was last told.
 class FakeOptionsView : public OptionsView {
  public:

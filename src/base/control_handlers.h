@@ -6,6 +6,7 @@
 // program there, so that every window test fails on it.
 #pragma once
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -21,23 +22,20 @@ class ControlHandlers {
   using Row = std::pair<std::string_view, Handler>;
 
   ControlHandlers(const char* window, const std::vector<const char*>& controls, std::vector<Row> handlers)
-      : handlers_(std::move(handlers)) {
+      : window_(window), handlers_(std::move(handlers)) {
     for (const char* control : controls) {
-      if (!Find(control)) Stop(window, "the control", control, "has no handler");
+      if (!Find(control)) Stop("the control", control, "has no handler");
     }
-    for (std::size_t row = 0; row != handlers_.size(); ++row) {
-      const std::string_view name = handlers_[row].first;
-      if (Find(name) != &handlers_[row].second) Stop(window, "the control", name, "has two handlers");
-      bool present = false;
-      for (const char* control : controls) present = present || name == control;
-      if (!present) Stop(window, "the handler of", name, "has no control");
+    for (const auto& [name, handler] : handlers_) {
+      if (Find(name) != &handler) Stop("the control", name, "has two handlers");
+      if (std::ranges::find(controls, name) == controls.end()) Stop("the handler of", name, "has no control");
     }
   }
 
   // Runs the handler of the control used.
   void Run(std::string_view control) const {
     const Handler* handler = Find(control);
-    if (!handler) Stop("a window", "the control", control, "has no handler");
+    if (!handler) Stop("the control", control, "has no handler");
     (*handler)();
   }
 
@@ -49,11 +47,12 @@ class ControlHandlers {
     return nullptr;
   }
 
-  [[noreturn]] static void Stop(const char* window, const char* what, std::string_view name, const char* fault) {
-    std::fprintf(stderr, "%s: %s %.*s %s\n", window, what, static_cast<int>(name.size()), name.data(), fault);
+  [[noreturn]] void Stop(const char* what, std::string_view name, const char* fault) const {
+    std::fprintf(stderr, "%s: %s %.*s %s\n", window_, what, static_cast<int>(name.size()), name.data(), fault);
     std::abort();
   }
 
+  const char* window_;
   std::vector<Row> handlers_;
 };
 

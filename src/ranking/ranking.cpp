@@ -18,9 +18,10 @@ constexpr NumberedKey<const char*> kBestName{"Name", "名無しさん"};
 // Row r shows level r's keys.
 void FillRows(IniFile& ini, RankingWindow& window) {
   for (int row = 1; row <= kLevelCount; ++row) {
-    window.SetMovesText(row, std::to_string(Read(ini, kBestMoves, FileLevelIndex(row - 1))) + "手");
+    const std::int32_t index = FileLevelIndex(row - 1);
+    window.SetMovesText(row, std::to_string(Read(ini, kBestMoves, index)) + "手");
+    window.SetNameText(row, Read(ini, kBestName, index));
   }
-  for (int row = 1; row <= kLevelCount; ++row) window.SetNameText(row, Read(ini, kBestName, FileLevelIndex(row - 1)));
 }
 
 }  // namespace

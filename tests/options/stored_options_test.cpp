@@ -4,7 +4,6 @@
 // shared with the best scores.
 #include "options/stored_options.h"
 
-#include "fakes.h"
 #include "files/with_scrambled_file.h"
 #include "files/file_fixture.h"
 #include "files/file_keys.h"
@@ -20,7 +19,9 @@ namespace {
 
 using namespace vaxtorin::testing;
 
-constexpr const OptionsModel& kStoredDefaults = kStoredOptionDefaults;
+// The window options as a settings file without their keys reads them.
+constexpr OptionsModel kStoredDefaults{
+    .alphaBlend = false, .alphaBlendValue = 255, .bossMode = false, .moveCount = MoveCountAlignment::Left};
 
 // The stored defaults with one value changed.
 template <typename T>

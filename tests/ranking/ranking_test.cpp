@@ -127,6 +127,19 @@ TEST_F(RankingTest, TheWindowShowsDefaultsWithoutAFileAndRowOneIsIndexZero) {
   EXPECT_EQ(view.names[0], "First");
   EXPECT_EQ(view.moves[6], "44手");
   EXPECT_EQ(view.names[6], "Seventh");
+
+  // Every row shows its own level's record, never the no-level one, whatever the number of levels.
+  std::string records = "[Vaxtorin]\r\nLevel7=1\r\nName7=NoLevel\r\n";
+  for (int level = 0; level < kLevelCount; ++level) {
+    records += "Level" + std::to_string(FileLevelIndex(level)) + "=" + std::to_string(100 + level) + "\r\n";
+  }
+  WriteBytes(settings(), Xor(records));
+  view.whileShown = {};
+  ShowRanking(settings(), view);
+  for (int row = 1; row <= kLevelCount; ++row) {
+    EXPECT_EQ(view.moves[static_cast<std::size_t>(row - 1)], std::to_string(100 + row - 1) + "手") << row;
+    EXPECT_EQ(view.names[static_cast<std::size_t>(row - 1)], "名無しさん") << row;
+  }
 }
 
 TEST_F(RankingTest, ResetAnsweredNoChangesNothingAndYesWritesEveryIndexsTwoKeys) {

@@ -77,10 +77,6 @@ Program::Program(DataFolder data, ProgramServices services) : data_(std::move(da
   administratorLogin_ = std::make_unique<AdministratorLogin>(data_.settings, *loginBox_, *administratorWindow_);
   versionHandlers_ = std::make_unique<VersionDialogHandlers>(services_.linkAddress, services_.links, *versionDialog_);
 
-  // Every window's table is checked against its controls now, for the windows not made yet too.
-  mainWindowControls_.emplace(MainWindowControls());
-  rankingWindowControls_.emplace(RankingWindowControls());
-  versionDialogControls_.emplace(VersionDialogControls());
   WireMainWindow();
   WireTrayIcon();
   WireTimers();
@@ -150,7 +146,7 @@ ControlHandlers Program::VersionDialogControls() {
 
 void Program::WireMainWindow() {
   MainWindow* w = mainWindow_.get();
-  On(w, &MainWindow::ControlUsed, [this](const char* control) { mainWindowControls_->Run(control); });
+  On(w, &MainWindow::ControlUsed, [this](const char* control) { mainWindowControls_.Run(control); });
   // The board and the keys.
   On(&w->board(), &BoardPanel::PanelClick, [this](int cell) { game_->PressCell(cell); });
   On(w, &MainWindow::FormKeyDown, [this](const KeyPress& press) { game_->KeyDown(press, options_.bossMode); });
@@ -162,11 +158,11 @@ void Program::WireMainWindow() {
 }
 
 void Program::WireRankingWindow(QtRankingWindow& window) {
-  On(&window, &QtRankingWindow::ControlUsed, [this](const char* control) { rankingWindowControls_->Run(control); });
+  On(&window, &QtRankingWindow::ControlUsed, [this](const char* control) { rankingWindowControls_.Run(control); });
 }
 
 void Program::WireVersionDialog(QtVersionDialog& dialog) {
-  On(&dialog, &QtVersionDialog::ControlUsed, [this](const char* control) { versionDialogControls_->Run(control); });
+  On(&dialog, &QtVersionDialog::ControlUsed, [this](const char* control) { versionDialogControls_.Run(control); });
 }
 
 void Program::WireTransparencyDialog(QtTransparencyDialog& dialog) {

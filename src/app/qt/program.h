@@ -7,16 +7,15 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "about/link_opener.h"
 #include "base/control_handlers.h"
 #include "files/data_folder.h"
 #include "game/board.h"
+#include "game/game_state.h"
 #include "game/generator.h"
 #include "options/options_model.h"
-#include "game/game_state.h"
 #include "ui/qt_timer.h"
 
 namespace vaxtorin {
@@ -101,10 +100,11 @@ class Program {
   std::unique_ptr<LoginBox> loginBox_;
   std::unique_ptr<QtBoardFileDialogs> boardFileDialogs_;
 
-  // The tables from control name to handler, one per window with controls.
-  std::optional<ControlHandlers> mainWindowControls_;
-  std::optional<ControlHandlers> rankingWindowControls_;
-  std::optional<ControlHandlers> versionDialogControls_;
+  // The tables from control name to handler, one per window with controls, each checked against
+  // its window's controls as the program is made (for the windows not made yet too).
+  const ControlHandlers mainWindowControls_ = MainWindowControls();
+  const ControlHandlers rankingWindowControls_ = RankingWindowControls();
+  const ControlHandlers versionDialogControls_ = VersionDialogControls();
 
   // The handlers, feature by feature.
   std::unique_ptr<Options> optionHandlers_;

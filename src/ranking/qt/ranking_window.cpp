@@ -4,9 +4,9 @@
 #include "ranking/qt/ranking_window.h"
 
 #include <QFrame>
-#include <algorithm>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 #include "ui/accessible_roles.h"
 #include "ui/centring.h"
