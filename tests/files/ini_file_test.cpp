@@ -197,7 +197,10 @@ TEST_F(IniFileTest, TheSectionIsFoundWhereverItsHeaderLineStartsAndTheRestPasses
 
 TEST_F(IniFileTest, ASectionOfMoreKeysThanTheReaderKeepsStillReadsEveryKey) {
   std::string plain = "[Vaxtorin]\r\n";
-  for (int i = 0; i < 40000; ++i) plain += "K" + std::to_string(i) + "=" + std::to_string(i) + "\r\n";
+  for (int i = 0; i < 40000; ++i) {
+    const std::string number = std::to_string(i);
+    plain.append("K").append(number).append("=").append(number).append("\r\n");
+  }
   WritePlain(Path("many.ini"), plain + "K7=duplicate\r\n");
   IniFile ini(Path("many.ini"));
   for (int i : {0, 7, 20000, 39999}) EXPECT_EQ(ini.ReadInteger("Vaxtorin", "K" + std::to_string(i), -1), i) << i;
