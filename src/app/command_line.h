@@ -16,6 +16,7 @@ namespace vaxtorin {
 // Exit statuses, as the manual page gives them.
 inline constexpr int kExitPlayed = 0;
 inline constexpr int kExitNoDisplay = 1;
+inline constexpr int kExitFailed = 1;  // --help or --version could not write their answer
 inline constexpr int kExitWrongUsage = 2;
 
 struct CommandLine {

@@ -14,6 +14,7 @@
 #include "app/command_line.h"
 #include "app/platform_choice.h"
 #include "app/qt/program.h"
+#include "base/standard_output.h"
 #include "files/data_folder.h"
 #include "game/clock_random_source.h"
 #include "options/hidden_copy.h"
@@ -27,10 +28,13 @@
 int main(int argc, char* argv[]) {
   const vaxtorin::CommandLine line = vaxtorin::ReadCommandLine(std::vector<std::string>(argv, argv + argc));
   switch (line.action) {
-    case vaxtorin::CommandLine::Action::Help: std::fputs(vaxtorin::Usage().c_str(), stdout); return vaxtorin::kExitPlayed;
+    // An answer that could not be written (a full disk, a closed pipe) is a failure, said on stderr.
+    case vaxtorin::CommandLine::Action::Help:
+      std::fputs(vaxtorin::Usage().c_str(), stdout);
+      return vaxtorin::FinishStandardOutput("vaxtorin") ? vaxtorin::kExitPlayed : vaxtorin::kExitFailed;
     case vaxtorin::CommandLine::Action::Version:
       std::fputs(vaxtorin::VersionText().c_str(), stdout);
-      return vaxtorin::kExitPlayed;
+      return vaxtorin::FinishStandardOutput("vaxtorin") ? vaxtorin::kExitPlayed : vaxtorin::kExitFailed;
     case vaxtorin::CommandLine::Action::Wrong:
       std::fprintf(stderr, "vaxtorin: 知らない引数です: %s\n%s", line.wrong.c_str(), vaxtorin::Usage().c_str());
       return vaxtorin::kExitWrongUsage;
