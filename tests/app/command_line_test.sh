@@ -28,7 +28,7 @@ expect() {  # WHAT STATUS OUTPUT-PATTERN STREAM -- PROGRAM ARGUMENTS...
   fi
 }
 # One line on stderr, nothing more: the program's name and why.
-one_line() { echo "^$1: 標準出力に書き込めません[^$'\n']*$"; }
+one_line() { printf '^%s: 標準出力に書き込めません[^\n]*$' "$1"; }
 expect "--help" 0 "使い方: vaxtorin" stdout "$game" --help
 expect "--version" 0 "^Vaxtorin [0-9]" stdout "$game" --version
 expect "an unknown option" 2 "知らない引数です: --bogus.*使い方" stderr "$game" --bogus
