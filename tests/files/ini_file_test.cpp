@@ -5,6 +5,7 @@
 #include "files/ini_section.h"
 #include "files/ini_syntax.h"
 #include "files/line_search.h"
+#include "files/scramble.h"
 
 #include <climits>
 #include <cstdlib>
@@ -38,6 +39,12 @@ TEST(FindLineFeedBefore, EveryWayFindsTheRulesAnswerAtEveryPositionAndLength) {
 #ifdef __x86_64__
   if (ProcessorHasAvx2()) ways.emplace_back("avx2", FindLineFeedBeforeAvx2);
 #endif
+  // In the scrambled bytes, as a file's reader looks before it unscrambles them.
+  ways.emplace_back("scrambled", +[](std::string_view bytes, const LineStarts& starts) {
+    std::string scrambled(bytes);
+    ScrambleBytes(scrambled.data(), scrambled.size());
+    return FindLineFeedBeforeMasked(scrambled, starts, kScrambleMask);
+  });
   constexpr std::size_t kNone = std::string_view::npos;
   // The header's starts, a merge's, and the ends of the vector search's sizes: one start, the most it
   // takes (16), and one more than it takes.
@@ -215,7 +222,7 @@ TEST_F(IniFileTest, ASectionOfMoreKeysThanTheReaderKeepsStillReadsEveryKey) {
 // the reader/writer with and without the keys named first, and by a conditional write's one pass.
 // Every way gives the table's answers, byte for byte, with the text read in blocks of every size
 // from one byte up.
-TEST(IniOnePass, EveryWayOfReadingGivesTheSameAnswersAsKeyByKey) {
+TEST(IniFileOnePass, EveryWayOfReadingGivesTheSameAnswersAsKeyByKey) {
   using Answers = std::vector<std::pair<std::string, std::optional<std::string>>>;
   struct Case {
     const char* what;
@@ -304,7 +311,7 @@ TEST(IniOnePass, EveryWayOfReadingGivesTheSameAnswersAsKeyByKey) {
 
 // An access that names its keys reads them all in one pass, however many keys the section holds;
 // a key it did not name costs one more pass, and a write one more after it.
-TEST(IniOnePass, NamedKeysAreReadInOnePassOfALargeSection) {
+TEST(IniFileOnePass, NamedKeysAreReadInOnePassOfALargeSection) {
   std::string plain = "[Vaxtorin]\r\n";
   for (int i = 0; i < 100000; ++i) plain.append("Filler").append(std::to_string(i)).append("=x\r\n");
   plain.append("Block1=0\r\nte=12\r\nGameMode=3\r\nBlock1=1\r\n[Other]\r\nte=5\r\n");
@@ -324,6 +331,25 @@ TEST(IniOnePass, NamedKeysAreReadInOnePassOfALargeSection) {
   EXPECT_EQ(ini.ReadInteger("Vaxtorin", "te", 0), 13);
   EXPECT_EQ(ini.ReadInteger("Vaxtorin", "GameMode", 7), 3);
   EXPECT_EQ(text.passes(), 4);  // the write's, then one read for every key
+}
+
+// Keys whose lines start at and around the edges of the reader's blocks of a file on disk, behind
+// lines the reader passes over in their scrambled bytes.
+TEST_F(IniFileTest, KeysAtTheEdgesOfTheReadersBlocksReadInOnePass) {
+  for (std::size_t start : {65535U, 65536U, 65537U, 131072U}) {
+    std::string plain = "[Vaxtorin]\r\n";
+    while (plain.size() + 200 < start) plain += "Filler=" + std::string(90, 'x') + "\r\n";
+    plain += "F=" + std::string(start - plain.size() - 3, 'y') + "\n";
+    ASSERT_EQ(plain.size(), start);
+    plain += "Block1=0\r\nFiller=1\r\nte=5\r\n";
+    WritePlain(Path("b.vxt"), plain);
+    IniFile ini(Path("b.vxt"));
+    ini.ReadTogether("Vaxtorin", {"Block1", "te", "GameMode"});
+    EXPECT_EQ(ini.ReadInteger("Vaxtorin", "Block1", 1), 0) << start;
+    EXPECT_EQ(ini.ReadInteger("Vaxtorin", "te", 0), 5) << start;
+    EXPECT_EQ(ini.ReadInteger("Vaxtorin", "GameMode", 7), 7) << start;
+    EXPECT_EQ(ini.ReadInteger("Vaxtorin", "F", 7), 7) << start;  // a key of its own pass, not named first
+  }
 }
 
 // One rule for where a line ends, in reads and writes alike: a value reads the same before and
