@@ -5,6 +5,7 @@
 
 #include <array>
 #include <atomic>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -64,8 +65,7 @@ __attribute__((target("avx2"))) unsigned LineFeedsBeforeStarts(const char* at, _
 }
 
 // The search for a set of N starts, N known to the compiler: the starts stay in registers and the
-// comparisons are unrolled. 64 bytes a round are first looked at for a LF alone, which most rounds of
-// a file that is not ours, or of long lines, do not hold.
+// comparisons are unrolled.
 template <std::size_t N>
 __attribute__((target("avx2"))) std::size_t FindWithStarts(std::string_view bytes, char lineFeedByte, const LineStarts& starts) {
   __m256i wanted[N];
@@ -73,13 +73,14 @@ __attribute__((target("avx2"))) std::size_t FindWithStarts(std::string_view byte
   const char* p = bytes.data();
   const __m256i lineFeed = _mm256_set1_epi8(lineFeedByte);
   std::size_t i = 0;
-  // Each round compares 64 bytes with LF, and where it finds one, the byte after each with the starts.
+  // Each round compares 64 bytes with LF and the byte after each with the starts, without a branch
+  // on what it finds until the end of the round.
   for (; i + 65 <= bytes.size(); i += 64) {
     const __m256i low = _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i)), lineFeed);
     const __m256i high = _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i + 32)), lineFeed);
-    if (_mm256_testz_si256(_mm256_or_si256(low, high), _mm256_or_si256(low, high))) continue;
-    if (const unsigned first = LineFeedsBeforeStarts<N>(p + i, low, wanted); first != 0) return i + static_cast<std::size_t>(__builtin_ctz(first));
-    if (const unsigned second = LineFeedsBeforeStarts<N>(p + i + 32, high, wanted); second != 0) return i + 32 + static_cast<std::size_t>(__builtin_ctz(second));
+    const std::uint64_t found = LineFeedsBeforeStarts<N>(p + i, low, wanted) |
+                                std::uint64_t{LineFeedsBeforeStarts<N>(p + i + 32, high, wanted)} << 32;
+    if (found != 0) return i + static_cast<std::size_t>(__builtin_ctzll(found));
   }
   // Then 32 bytes a round, as long as 33 are left.
   for (; i + 33 <= bytes.size(); i += 32) {
