@@ -5,13 +5,16 @@
 # kind of folder, who plants a link or holds a lock, the environment a copy starts from), each
 # row checking that the player's files stay the player's and every write lands where the game says.
 # Needs root, to run as several accounts (setpriv, with user ids that no one has); skipped otherwise.
-# Usage: other_account_test.sh PASSWORD_TOOL SYSTEM_LAYOUT_PASSWORD_TOOL BOARD_WRITER
+# Usage: other_account_test.sh PASSWORD_TOOL SYSTEM_LAYOUT_PASSWORD_TOOL BOARD_WRITER HIDDEN_COPY_PROBE GAME
 set -euo pipefail
 password_tool=$1
 system_password_tool=$2
 board_writer=$3
+hidden_copy_probe=$4
+game=$5
 if [[ $(id -u) -ne 0 ]]; then echo "SKIPPED: needs root, to run as several accounts"; exit 77; fi
-command -v setpriv >/dev/null && command -v flock >/dev/null || { echo "SKIPPED: setpriv and flock are needed"; exit 77; }
+command -v setpriv >/dev/null && command -v flock >/dev/null && command -v python3 >/dev/null ||
+  { echo "SKIPPED: setpriv, flock and python3 are needed"; exit 77; }
 
 player=4243
 other=4242
@@ -54,6 +57,23 @@ hold_lock() {
   done
   echo "the other account did not take its lock on $1" >&2
   exit 1
+}
+# Runs a command of the player's in the background (its output in the file given), in a process
+# group of its own that the test's end stops whole.
+player_in_background() {  # OUTPUT COMMAND...
+  local output=$1
+  shift
+  setsid setpriv --reuid=$player --regid=$player --groups=$games -- env -i HOME="$root/home" XDG_RUNTIME_DIR="$root/run" \
+    "$@" </dev/null >"$output" 2>&1 &
+  holders+=($!)
+}
+# Waits until a file holds a line, with one long ceiling against a hang.
+wait_for_line() {  # FILE LINE
+  for _ in $(seq 1200); do
+    grep -qxF "$2" "$1" 2>/dev/null && return 0
+    sleep 0.05
+  done
+  return 1
 }
 plain() { perl -0777 -pe '$_ ^= chr(0xA5) x length' "$1"; }  # a file's plain text: each byte XOR 0xA5
 scrambled() { printf '%s' "$1" | perl -0777 -pe '$_ ^= chr(0xA5) x length'; }
@@ -207,6 +227,73 @@ as_root_with_players_home() {  # TOOL_KIND
   as_player "$game/vaxtorin-password" --default 2>"$root/out" || fail "root ($1): the player can no longer save: $(cat "$root/out")"
 }
 
+# Another account squats every name it can: the abstract names a copy once listened on (bound, its
+# queue full, never taking anyone), and the socket's name in the player's own folders. A start of the
+# player's is not held up; a copy that hides still listens, and a start from any spelling of the
+# display, without XDG_RUNTIME_DIR or in another network namespace calls it back. A copy that has no
+# folder of the player's to listen in says so.
+hidden_copy() {
+  rm -rf "$root/home/.local"
+  local squat='
+import os, socket, sys, time
+held = []
+for name in sys.argv[1:]:
+    try:
+        s = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        s.bind(name.replace("@", "\0", 1) if name.startswith("@") else name)
+        s.listen(0)
+        held.append(s)
+        for _ in range(2):
+            c = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+            c.setblocking(False)
+            try: c.connect(s.getsockname())
+            except OSError: pass
+            held.append(c)
+        if not name.startswith("@"): print("took", name, flush=True)
+    except OSError:
+        pass
+print("squatting", flush=True)
+time.sleep(600)'
+  local names=()
+  for display in :5 :5.0 unix:5; do names+=("@vaxtorin-hidden-$player-$display"); done
+  names+=("$root/home/.local/share/vaxtorin/vaxtorin-hidden-5" "$root/run/vaxtorin-hidden-5")
+  setsid setpriv --reuid=$other --regid=$other --groups=$games -- /usr/bin/python3 -c "$squat" "${names[@]}" </dev/null >"$root/squat" 2>&1 &
+  holders+=($!)
+  wait_for_line "$root/squat" squatting || { fail "hidden copy: the squatter never started: $(cat "$root/squat")"; return; }
+  grep -q '^took' "$root/squat" && fail "hidden copy: another account took a name in the player's folders: $(grep '^took' "$root/squat")"
+  local status=0
+  timeout 60 setpriv --reuid=$player --regid=$player --groups=$games -- env -i HOME="$root/home" XDG_RUNTIME_DIR="$root/run" \
+    DISPLAY=:5 "$hidden_copy_probe" call || status=$?
+  [[ $status == 1 ]] || fail "hidden copy: a start with no hidden copy ended with $status (124: held up by the squatter)"
+  player_in_background "$root/hidden" DISPLAY=:5 "$hidden_copy_probe" listen
+  wait_for_line "$root/hidden" listening || { fail "hidden copy: the hidden copy does not listen: $(cat "$root/hidden")"; return; }
+  local calls=0
+  for display in :5 :5.0 unix:5 unix/:5; do
+    calls=$((calls + 1))
+    as_player DISPLAY=$display "$hidden_copy_probe" call || fail "hidden copy: not found from DISPLAY=$display"
+  done
+  calls=$((calls + 1))
+  as_player_without_runtime DISPLAY=:5 "$hidden_copy_probe" call || fail "hidden copy: not found without XDG_RUNTIME_DIR"
+  if command -v unshare >/dev/null && unshare --net true 2>/dev/null; then
+    calls=$((calls + 1))
+    unshare --net setpriv --reuid=$player --regid=$player --groups=$games -- env -i HOME="$root/home" \
+      XDG_RUNTIME_DIR="$root/run" DISPLAY=:5 "$hidden_copy_probe" call || fail "hidden copy: not found from another network namespace"
+  else
+    echo "   (no network namespace here: that start is not tried)"
+  fi
+  as_player DISPLAY=:6 "$hidden_copy_probe" call && fail "hidden copy: a start on another display called it back"
+  as_other DISPLAY=:5 "$hidden_copy_probe" call && fail "hidden copy: another account's start called it back"
+  [[ $(grep -c 'called back' "$root/hidden") == "$calls" ]] || fail "hidden copy: $calls calls, answered: $(cat "$root/hidden")"
+  stop_background
+  # No folder of the player's to listen in: a home made read-only, no runtime folder.
+  rm -rf "$root/home/.local"
+  chmod 0555 "$root/home"
+  status=0
+  as_player_without_runtime DISPLAY=:5 "$hidden_copy_probe" listen >"$root/hidden" 2>&1 || status=$?
+  chmod 0755 "$root/home"
+  [[ $status == 3 && $(cat "$root/hidden") == *呼び戻せません* ]] || fail "hidden copy: a copy that cannot listen said: $(cat "$root/hidden")"
+}
+
 rows=(
   "link_race root-1777"
   "link_race other-1777"
@@ -220,8 +307,11 @@ rows=(
   "planted_data_folder"
   "as_root_with_players_home system"
   "as_root_with_players_home own"
+  "hidden_copy"
 )
+# VAXTORIN_ROWS=PATTERN runs only the rows that match it.
 for row in "${rows[@]}"; do
+  [[ -z ${VAXTORIN_ROWS:-} || $row == *${VAXTORIN_ROWS}* ]] || continue
   echo "== $row"
   $row
 done
