@@ -42,6 +42,15 @@ struct Target {
   std::string name;
 };
 
+// The folder at `dir`, walked part by part (folder_rule.h): a link that another account made
+// anywhere on the way is refused as one at the file's name is.
+FileHandle OpenFolderOfAFile(FileSystem& fs, int from, const std::string& dir, const std::string& path) {
+  WalkEnd end;
+  FileHandle folder = WalkToFolder(fs, from, dir, end);
+  if (!folder) throw StorageError(kCannotWriteFile, path);
+  return folder;
+}
+
 Target FollowLinks(FileSystem& fs, int folder, const std::string& name, const std::string& path) {
   Target target{{}, folder, name};
   for (int hop = 0;; ++hop) {
@@ -58,8 +67,7 @@ Target FollowLinks(FileSystem& fs, int folder, const std::string& name, const st
         to.ends_with('/')) {
       throw StorageError(kCannotWriteFile, path);
     }
-    FileHandle next(fs, fs.OpenAt(target.folder, FolderOf(to), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!next) throw StorageError(kCannotWriteFile, path);
+    FileHandle next = OpenFolderOfAFile(fs, target.folder, FolderOf(to), path);
     target.owned = std::move(next);
     target.folder = target.owned.get();
     target.name = NameOf(to);
@@ -288,8 +296,7 @@ void ReplaceFileIn(FileSystem& fs, int folder, const std::string& name, const st
 }
 
 void ReplaceFile(FileSystem& fs, const std::string& path, const WriteRules& rules, const Producer& produce) {
-  FileHandle folder(fs, fs.Open(FolderOf(path), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (!folder) throw StorageError(kCannotWriteFile, path);
+  const FileHandle folder = OpenFolderOfAFile(fs, AT_FDCWD, FolderOf(path), path);
   ReplaceFileIn(fs, folder.get(), NameOf(path), path, rules, produce);
 }
 

@@ -76,7 +76,8 @@ void DiskText::Replace(const Producer& produce) {
     if (!folder) throw StorageError(state == FolderState::NotOwn ? kNotYourFolder : kCannotWriteFile,
                                     state == FolderState::NotOwn ? WithoutSlash(dir) : path);
   } else {
-    folder = FileHandle(fs_, fs_.Open(FolderOf(path), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    WalkEnd end;  // no link of another account's anywhere on the way (folder_rule.h)
+    folder = WalkToFolder(fs_, AT_FDCWD, FolderOf(path), end);
     if (!folder) throw StorageError(kCannotWriteFile, path);
   }
   const WriteRules rules{.lockFolder = location_.lockFolder, .gameOwn = location_.gameOwn};

@@ -33,6 +33,20 @@ bool MayFollowLink(const struct stat& link, uid_t account);
 // Whether a settings file beside the program, in `folder`, is read while the data folder has none.
 bool MayReadSettingsIn(const struct stat& folder);
 
+// How a walk to a folder ended.
+enum class WalkEnd {
+  Opened,
+  Missing,   // a part of the path is not there, or is no folder
+  Refused,   // a part of the path is a link that another account made (MayFollowLink)
+  Failed,    // a part cannot be searched or opened; errno says why
+};
+
+// Opens the folder at `dir` (from `from` when it is relative), one part of the path at a time
+// without letting the kernel follow a link: a link on the way is followed only when
+// MayFollowLink passes it, its owner and its text read from the link itself, so that what was
+// checked is what is followed. The folder comes back open for reading; `end` says how it ended.
+FileHandle WalkToFolder(FileSystem& fs, int from, const std::string& dir, WalkEnd& end);
+
 // What stands at a folder's path, for the folder of the game's files.
 enum class FolderState {
   Own,          // a folder that passes the rule

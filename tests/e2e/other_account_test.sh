@@ -120,6 +120,33 @@ link_race() {  # FOLDER_KIND
   [[ $(sha256sum <"$root/home/victim.vxt") == "$before" ]] || fail "$1: a save rewrote the player's other file"
 }
 
+# Another account (or a group member) plants a link to a folder of the player's in the middle of a
+# board's path: the save is refused and lands nowhere; the player's own link and root's are followed.
+mid_path_link() {  # FOLDER_KIND
+  local folder=$root/mid-$1
+  make_folder "$1" "$folder"
+  install -d -o $player -g $player -m 0755 "$root/home/docs"
+  install -o $player -g $player -m 0644 /dev/null "$root/home/docs/kept.vxt"
+  printf 'the player'"'"'s own file' >"$root/home/docs/kept.vxt"
+  local before
+  before=$(tree "$root/home/docs"; sha256sum <"$root/home/docs/kept.vxt")
+  as_other ln -s "$root/home/docs" "$folder/sub"
+  for name in new.vxt kept.vxt; do
+    as_player "$board_writer" "$folder/sub/$name" 5 2>"$root/out" && fail "$1: a save through another account's link in the path was done"
+    [[ $(cat "$root/out") == "$folder/sub/$name に書き込めません" ]] || fail "$1: the refusal said: $(cat "$root/out")"
+  done
+  as_player "$board_writer" "$folder/sub/deeper/../new.vxt" 5 2>/dev/null && fail "$1: a save through the link and .. was done"
+  [[ $(tree "$root/home/docs"; sha256sum <"$root/home/docs/kept.vxt") == "$before" ]] || fail "$1: the player's folder changed"
+  rm -f "$folder/sub"
+  as_player ln -s "$root/home/docs" "$folder/mine"
+  ln -s "$root/home/docs" "$folder/roots"
+  for link in mine roots; do
+    as_player "$board_writer" "$folder/$link/$link.vxt" 5 2>"$root/out" || fail "$1: a save through the $link link was refused: $(cat "$root/out")"
+    [[ -f $root/home/docs/$link.vxt ]] || fail "$1: the save through the $link link is not there"
+  done
+  rm -rf "$root/home/docs" "$folder"
+}
+
 # A game installed in a folder that others may write, with another account's link at its settings'
 # name: the player's settings go to the player's data folder; the link is never followed and a
 # Settings.ini there never read.
@@ -298,6 +325,8 @@ rows=(
   "link_race root-1777"
   "link_race other-1777"
   "link_race group-2775"
+  "mid_path_link other-1777"
+  "mid_path_link group-2775"
   "program_folder root-1777"
   "program_folder other-1777"
   "program_folder group-2775"
