@@ -28,11 +28,6 @@ class FileSource final : public ByteSource {
   ScrambledReader reader_;
 };
 
-std::string WithoutSlash(std::string dir) {
-  if (dir.size() > 1 && dir.ends_with('/')) dir.pop_back();
-  return dir;
-}
-
 }  // namespace
 
 OpenedFile DiskText::OpenFallback() {
@@ -67,14 +62,7 @@ void DiskText::Replace(const Producer& produce) {
   const std::string& path = location_.path;
   FileHandle folder;
   if (location_.gameOwn) {
-    const std::string dir = FolderOf(path);
-    if (const std::string inTheWay = MakeFoldersOfTheGamesFiles(fs_, dir); !inTheWay.empty()) {
-      throw StorageError(kNotYourFolder, inTheWay);
-    }
-    FolderState state;
-    folder = OpenFolderOfTheGamesFiles(fs_, dir, state);
-    if (!folder) throw StorageError(state == FolderState::NotOwn ? kNotYourFolder : kCannotWriteFile,
-                                    state == FolderState::NotOwn ? WithoutSlash(dir) : path);
+    folder = HaveFolderOfTheGamesFiles(fs_, FolderOf(path), path);
   } else {
     WalkEnd end;  // no link of another account's anywhere on the way (folder_rule.h)
     folder = WalkToFolder(fs_, AT_FDCWD, FolderOf(path), end);

@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <vector>
 
+#include "files/storage_error.h"
+
 namespace vaxtorin {
 namespace {
 
@@ -117,12 +119,16 @@ FileHandle OpenFolderOfTheGamesFiles(FileSystem& fs, const std::string& dir, Fol
     return {};
   }
   struct stat info {};
-  if (fs.Fstat(own.get(), &info) != 0 || !HoldsTheGamesFiles(info, account)) return {};
+  if (fs.Fstat(own.get(), &info) != 0) {
+    state = FolderState::Unreachable;
+    return {};
+  }
+  if (!HoldsTheGamesFiles(info, account)) return {};
   state = FolderState::Own;
   return own;
 }
 
-std::string MakeFoldersOfTheGamesFiles(FileSystem& fs, const std::string& dir) {
+FolderInTheWay MakeFoldersOfTheGamesFiles(FileSystem& fs, const std::string& dir) {
   const std::string folder = WithoutSlash(dir);
   const uid_t account = ::geteuid();
   std::string existing = "/";
@@ -135,14 +141,29 @@ std::string MakeFoldersOfTheGamesFiles(FileSystem& fs, const std::string& dir) {
     } else if (errno == ENOENT) {
       struct stat parent {};
       if (fs.StatAt(AT_FDCWD, existing, &parent, 0) != 0) return {};
-      if (!MayMakeFolderIn(parent, account)) return existing;
-      if (fs.MakeFolder(prefix, 0700) != 0 && errno != EEXIST) return {};
+      if (!MayMakeFolderIn(parent, account)) return {existing, kNotYourFolder};
+      if (fs.MakeFolder(prefix, 0700) != 0 && errno != EEXIST) {
+        if (errno == EACCES || errno == EROFS || errno == EPERM) return {existing, kCannotMakeFolderIn};
+        return {};
+      }
       existing = prefix;
     } else {
       return {};
     }
     if (end == std::string::npos) return {};
   }
+}
+
+FileHandle HaveFolderOfTheGamesFiles(FileSystem& fs, const std::string& dir, const std::string& path) {
+  FolderState state;
+  FileHandle folder = OpenFolderOfTheGamesFiles(fs, dir, state);
+  if (!folder && state == FolderState::Unreachable) {
+    if (const FolderInTheWay inTheWay = MakeFoldersOfTheGamesFiles(fs, dir)) throw StorageError(inTheWay.message, inTheWay.path);
+    folder = OpenFolderOfTheGamesFiles(fs, dir, state);
+  }
+  if (!folder && state == FolderState::NotOwn) throw StorageError(kNotYourFolder, WithoutSlash(dir));
+  if (!folder) throw StorageError(kCannotWriteFile, path);
+  return folder;
 }
 
 }  // namespace vaxtorin

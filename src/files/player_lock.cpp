@@ -26,22 +26,20 @@ FileHandle OpenLockFile(FileSystem& fs, int folder) {
   return file;
 }
 
-FileHandle FindLockFile(FileSystem& fs, const std::string& dir) {
+// A write without the lock could be lost to another copy's: where the lock's folder cannot be had,
+// the write is refused, naming the folder in the way.
+FileHandle FindLockFile(FileSystem& fs, const std::string& dir, const std::string& path) {
   if (dir.empty()) return {};
-  FolderState state;
-  FileHandle folder = OpenFolderOfTheGamesFiles(fs, dir, state);
-  if (!folder && state == FolderState::Unreachable) {
-    MakeFoldersOfTheGamesFiles(fs, dir);
-    folder = OpenFolderOfTheGamesFiles(fs, dir, state);
-  }
-  if (!folder) return {};
-  return OpenLockFile(fs, folder.get());
+  const FileHandle folder = HaveFolderOfTheGamesFiles(fs, dir, path);
+  FileHandle file = OpenLockFile(fs, folder.get());
+  if (!file) throw StorageError(kCannotWriteFile, path);
+  return file;
 }
 
 }  // namespace
 
 PlayerLock::PlayerLock(FileSystem& fs, const std::string& folder, const std::string& path)
-    : file_(FindLockFile(fs, folder)) {
+    : file_(FindLockFile(fs, folder, path)) {
   if (!file_) return;
   for (int waited = 0;; waited += kLockRetryMs) {
     if (fs.Flock(file_.get(), LOCK_EX | LOCK_NB) == 0) return;

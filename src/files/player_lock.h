@@ -21,8 +21,10 @@ inline constexpr const char* kLockFileName = "vaxtorin.lock";
 class PlayerLock {
  public:
   // Takes the lock in `folder` (made when missing), waiting at most kLockWaitMs while another copy
-  // holds it; then raises "別の Vaxtorin が使用中のため、<path> に書き込めません". Where `folder` is
-  // empty or does not pass the folder rule, the write goes on without the lock.
+  // holds it; then raises "別の Vaxtorin が使用中のため、<path> に書き込めません". Where `folder` does
+  // not pass the folder rule or cannot be made, raises the error that names the folder in the way
+  // (HaveFolderOfTheGamesFiles), so that no write goes on unlocked; with `folder` empty, the write
+  // takes no lock.
   PlayerLock(FileSystem& fs, const std::string& folder, const std::string& path);
   // Held until this goes: closing the lock file lets go of it.
 

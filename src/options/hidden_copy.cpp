@@ -63,7 +63,7 @@ FileHandle OpenPlaceFolder(const std::string& dir, bool make) {
   FolderState state;
   FileHandle folder = OpenFolderOfTheGamesFiles(fs, dir, state);
   if (!folder && make && state == FolderState::Unreachable) {
-    MakeFoldersOfTheGamesFiles(fs, dir);
+    MakeFoldersOfTheGamesFiles(fs, dir);  // what stands in the way is no error here: the next folder is tried
     folder = OpenFolderOfTheGamesFiles(fs, dir, state);
   }
   return folder;

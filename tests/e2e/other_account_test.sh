@@ -202,6 +202,42 @@ two_environments() {
   [[ ! -s $refusals ]] || fail "two environments: $(sort "$refusals" | uniq -c)"
 }
 
+# No data folder can be had (a home made read-only, or ~/.local/share left to root): two copies
+# saving one board never both report it saved when one save is lost. Each save is refused, naming
+# the folder in the way, and so is the settings' write.
+no_data_folder() {  # HOW
+  rm -rf "$root/home/.local"
+  local in_the_way=$root/home message
+  case $1 in
+    read-only-home) chmod 0555 "$root/home"; message="フォルダー $in_the_way の中にフォルダーを作成できないため、書き込みません" ;;
+    roots-share)
+      install -d -o $player -g $player -m 0700 "$root/home/.local"
+      install -d -o root -g root -m 0755 "$root/home/.local/share"
+      in_the_way=$root/home/.local/share
+      message="フォルダー $in_the_way はあなた専用ではない（ほかのユーザーのものか、ほかのユーザーも書き込める）ため、書き込みません" ;;
+  esac
+  install -d -o $player -g $player -m 0755 "$root/boards"
+  local reported=$root/reported refusals=$root/refusals
+  : >"$reported"
+  : >"$refusals"
+  for copy in 1 2; do
+    (for round in $(seq $rounds); do
+      if as_player "$board_writer" "$root/boards/one.vxt" "$copy$round" 2>>"$refusals.$copy"; then echo "$copy$round" >>"$reported"; fi
+    done) &
+  done
+  wait
+  cat "$refusals".* >"$refusals"
+  rm -f "$refusals".*
+  local status=0
+  as_player "$password_tool" --default 2>"$root/out" || status=$?
+  chmod 0755 "$root/home"
+  rm -rf "$root/home/.local"
+  [[ ! -s $reported ]] || fail "$1: $(wc -l <"$reported") saves reported done without the lock; the board holds $(plain "$root/boards/one.vxt" | tr -d '\r' | grep '^te=')"
+  [[ $(sort -u "$refusals") == "$message" ]] || fail "$1: the refusals said: $(sort "$refusals" | uniq -c)"
+  [[ $status != 0 && $(cat "$root/out") == *"$message"* ]] || fail "$1: the settings' write said: $(cat "$root/out")"
+  rm -rf "$root/boards"
+}
+
 # Another account's locks on the game's folder and on a shared folder hold up nothing.
 other_locks() {
   local game=$root/home/game
@@ -332,6 +368,8 @@ rows=(
   "program_folder group-2775"
   "group_install"
   "two_environments"
+  "no_data_folder read-only-home"
+  "no_data_folder roots-share"
   "other_locks"
   "planted_data_folder"
   "as_root_with_players_home system"

@@ -311,7 +311,6 @@ TEST_F(DurableFileTest, ALinkIsFollowedOnlyWhenThePlayerOrRootMadeIt) {
     ASSERT_EQ(::chmod(at.c_str(), folder.mode), 0);
   }
   ::chmod(dir_.c_str(), 0755);
-  ::chmod(locks_.c_str(), 0777);
   // The player's own file, in a folder of the player's, where a followed link leads.
   std::filesystem::create_directory(Path("player"));
   ASSERT_EQ(::chown(Path("player").c_str(), kPlayer, kPlayer), 0);
@@ -341,7 +340,7 @@ TEST_F(DurableFileTest, ALinkIsFollowedOnlyWhenThePlayerOrRootMadeIt) {
     EXPECT_EQ(ErrorAsAccount(kPlayer, {kGames}, [&] {
                 GameState game;
                 game.moveCount = 9;
-                WithScrambledFile(Located(link), [&](IniFile& ini) { WriteBoardFile(ini, game); });
+                WithScrambledFile(FileLocation(link), [&](IniFile& ini) { WriteBoardFile(ini, game); });  // no lock of theirs here
               }),
               row.followed ? "" : link + " に書き込めません")
         << where;
@@ -357,7 +356,6 @@ TEST_F(DurableFileTest, AReplacedFileKeepsItsOwner) {
   constexpr uid_t kPlayer = 4243;
   constexpr uid_t kOther = 4242;
   ::chmod(dir_.c_str(), 01777);
-  ::chmod(locks_.c_str(), 0777);
   const std::string board = Path("board.vxt");
   for (const auto& [kindName, kind] : kKinds) {
     WritePlain(board, "[Vaxtorin]\r\nte=1\r\n");
@@ -375,7 +373,7 @@ TEST_F(DurableFileTest, AReplacedFileKeepsItsOwner) {
     // Another account's board that everyone may write, in a folder that everyone may write.
     EXPECT_EQ(ErrorAsAccount(kOther, {}, [&] {
                 FaultyFileSystem theirs(0, FaultyFileSystem::Fault::Error, 0, kind);
-                WithScrambledFile(Located(board), [](IniFile& ini) { ini.WriteInteger(kSection, "te", 3); }, {}, theirs);
+                WithScrambledFile(FileLocation(board), [](IniFile& ini) { ini.WriteInteger(kSection, "te", 3); }, {}, theirs);
               }),
               board + " はほかのユーザーのファイルのため、書き込みません")
         << kindName;
@@ -660,8 +658,11 @@ TEST_F(DurableFileTest, TheLockLivesOnlyInAFolderThatPassesTheRuleWhichTheFirstW
   ::chmod(Path("shared").c_str(), 0777);
   FileLocation location(path());
   location.lockFolder = Path("shared");
-  WithScrambledFile(location, [](IniFile& ini) { ini.WriteInteger(kSection, "te", 1); });
+  // Where the lock cannot be had, no write goes on without it: it is refused, naming the folder.
+  EXPECT_EQ(ErrorInChild([] { return true; }, [&] { WithScrambledFile(location, [](IniFile& ini) { ini.WriteInteger(kSection, "te", 1); }); }),
+            "フォルダー " + Path("shared") + " はあなた専用ではない（ほかのユーザーのものか、ほかのユーザーも書き込める）ため、書き込みません");
   EXPECT_FALSE(Exists(Path("shared/") + kLockFileName));
+  EXPECT_FALSE(Exists(path()));
 
   const std::string made = Path("home/.local/share/vaxtorin");
   location.lockFolder = made + "/";
