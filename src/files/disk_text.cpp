@@ -33,7 +33,9 @@ class FileSource final : public ByteSource {
 OpenedFile DiskText::OpenFallback() {
   if (location_.fallback.empty()) return {};
   try {
-    return OpenForReading(fs_, location_.fallback);
+    OpenedFile file = OpenForReading(fs_, location_.fallback);
+    if (file.size > kLargestFallbackBytes) return {};
+    return file;
   } catch (const StorageError&) {
     return {};  // a fallback the player cannot open counts as absent
   }

@@ -170,6 +170,27 @@ program_folder() {  # FOLDER_KIND
   [[ $(plain "$data" 2>/dev/null) != *Planted* ]] || fail "$1: another account's Settings.ini was read"
 }
 
+# Another account's copy of the game, its Settings.ini a sparse file of 2 GiB: the player's first
+# write does not copy it; the player's settings hold what the player wrote, in a file of their size.
+sparse_foreign_settings() {
+  local game=$root/other-home/game
+  install -d -o $other -g $other -m 0755 "$game"
+  install -o $other -g $other -m 0755 "$password_tool" "$game/vaxtorin-password"
+  scrambled $'[Vaxtorin]\r\nLevel0=1\r\nName0=Theirs\r\n' | as_other tee "$game/Settings.ini" >/dev/null
+  as_other truncate -s 2G "$game/Settings.ini"
+  rm -rf "$root/home/.local"
+  as_player "$game/vaxtorin-password" --default 2>"$root/out" || fail "sparse: no password stored: $(cat "$root/out")"
+  local data=$root/home/.local/share/vaxtorin/Settings.ini
+  local size
+  size=$(stat -c %s "$data" 2>/dev/null || echo none)
+  if [[ $size != none && $size -lt 65536 ]]; then
+    [[ $(plain "$data") == *AdminPassword=* && $(plain "$data") != *Theirs* ]] || fail "sparse: the player's settings hold $(plain "$data")"
+  else
+    fail "sparse: the player's settings are $size bytes"
+  fi
+  rm -rf "$game" "$root/home/.local"
+}
+
 # A group install (root:games 2775, umask 022) shared by two accounts: each keeps their own settings,
 # and neither blocks the other.
 group_install() {
@@ -367,6 +388,7 @@ rows=(
   "program_folder other-1777"
   "program_folder group-2775"
   "group_install"
+  "sparse_foreign_settings"
   "two_environments"
   "no_data_folder read-only-home"
   "no_data_folder roots-share"
