@@ -147,6 +147,31 @@ mid_path_link() {  # FOLDER_KIND
   rm -rf "$root/home/docs" "$folder"
 }
 
+# A group member moves a file of theirs onto a board's name just before the player's new version
+# takes it (the save stopped there): their file is never taken over, whether a board of the
+# player's stood there or none; the save says the file was replaced meanwhile.
+moved_file_race() {  # BEFORE: board | none
+  local folder=$root/moved
+  make_folder group-2775 "$folder"
+  install -d -o $other -g $other -m 0700 "$root/other-home/keep"
+  [[ $1 == board ]] && { as_player "$board_writer" "$folder/board.vxt" 1 || fail "moved file: the first save failed"; }
+  rm -f "$root/pause.ready" "$root/pause.go"
+  mkfifo -m 0666 "$root/pause.ready" "$root/pause.go"
+  local status=0
+  as_player BOARD_WRITER_PAUSE="$root/pause" "$board_writer" "$folder/board.vxt" 2 2>"$root/out" &
+  local writer=$!
+  read -r _ <"$root/pause.ready"
+  as_other sh -c 'printf theirs >"$1/theirs" && ln "$1/theirs" "$2/theirs" && mv "$1/theirs" "$1/board.vxt"' _ "$folder" "$root/other-home/keep"
+  echo go >"$root/pause.go"
+  wait $writer || status=$?
+  [[ $(stat -c %i "$folder/board.vxt") == $(stat -c %i "$root/other-home/keep/theirs") ]] ||
+    fail "moved file ($1): the other account's file was taken over (the save ended with $status: $(cat "$root/out"))"
+  [[ $status == 1 && $(cat "$root/out") == "$folder/board.vxt が書き込みの途中でほかのプログラムに置き換えられたため、書き込みませんでした" ]] ||
+    fail "moved file ($1): the save ended with $status: $(cat "$root/out")"
+  [[ -z $(ls -A "$folder" | grep -v '^board.vxt$') ]] || fail "moved file ($1): left $(ls -A "$folder")"
+  rm -rf "$folder" "$root/other-home/keep" "$root/pause.ready" "$root/pause.go"
+}
+
 # A game installed in a folder that others may write, with another account's link at its settings'
 # name: the player's settings go to the player's data folder; the link is never followed and a
 # Settings.ini there never read.
@@ -384,6 +409,8 @@ rows=(
   "link_race group-2775"
   "mid_path_link other-1777"
   "mid_path_link group-2775"
+  "moved_file_race board"
+  "moved_file_race none"
   "program_folder root-1777"
   "program_folder other-1777"
   "program_folder group-2775"

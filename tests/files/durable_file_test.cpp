@@ -117,13 +117,19 @@ TEST_F(DurableFileTest, EveryFailedCallLeavesTheOldOrTheNewVersionAndTheErrorTex
             EXPECT_TRUE(errors.contains(raised)) << where << ": " << raised;
             EXPECT_NE(std::find(s.afterwards.begin(), s.afterwards.end(), onDisk), s.afterwards.end()) << where;
           }
-          // A temporary file is left only when its own removal failed, private to the player; the
-          // next write on a file system without unnamed files removes it.
+          // A temporary file is left only when its own removal failed: the new version, private to
+          // the player, or the old one that the new version was exchanged with, as it was; the next
+          // write on a file system without unnamed files removes it.
           std::vector<std::string> names = FolderNames(dir_);
-          if (fs.hit().starts_with("unlink .vaxtorin-")) {
+          // (A later replacement in the same block may have removed it already.)
+          if (fs.hit().starts_with("unlink .vaxtorin-") && !names.empty() && names.front() != "s.ini") {
             ASSERT_EQ(names.front(), fs.hit().substr(7)) << where;
             EXPECT_TRUE(IsTemporaryName(names.front())) << where;
-            EXPECT_EQ(std::filesystem::status(Path(names.front())).permissions(), kOwnerOnly) << where;
+            EXPECT_TRUE(std::filesystem::status(Path(names.front())).permissions() == kOwnerOnly ||
+                        (raised.empty() && s.before &&
+                         std::find(s.afterwards.begin(), s.afterwards.end(), ReadPlain(Path(names.front()))) !=
+                             s.afterwards.end()))
+                << where;
             names.erase(names.begin());
           }
           EXPECT_TRUE(names.empty() || names == std::vector<std::string>{"s.ini"}) << where;
