@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // Saves a board as the game saves one, for the test with a second account: the player's board file
-// at the path given, written under the player's lock, as the game finds it. Prints the error the
-// game would show, and exits with 1 after one. With BOARD_WRITER_PAUSE=PREFIX it stops just before
+// at the path given, written under the player's lock, as the game finds it (with a key of its own
+// besides, when one is given, so that a test can count the writes that were kept). Prints the error
+// the game would show, and exits with 1 after one. With BOARD_WRITER_PAUSE=PREFIX it stops just before
 // the new version takes the board's name: it writes a line to the FIFO PREFIX.ready and goes on
 // once it reads one from PREFIX.go, so that a test can do something else exactly there.
 #include <fstream>
@@ -12,6 +13,7 @@
 #include "game/board.h"
 #include "boards/board_file.h"
 #include "files/data_folder.h"
+#include "files/file_keys.h"
 #include "files/file_system.h"
 #include "files/storage_error.h"
 #include "files/with_scrambled_file.h"
@@ -74,10 +76,11 @@ class PausingFileSystem final : public vaxtorin::FileSystem {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (argc != 3) {
-    std::cerr << "usage: board_writer PATH MOVES\n";
+  if (argc != 3 && argc != 4) {
+    std::cerr << "usage: board_writer PATH MOVES [KEY]\n";
     return 2;
   }
+  const std::string key = argc == 4 ? argv[3] : "";
   vaxtorin::GameState game;
   game.moveCount = std::atoi(argv[2]);
   const char* pause = std::getenv("BOARD_WRITER_PAUSE");
@@ -85,7 +88,12 @@ int main(int argc, char* argv[]) {
   try {
     const vaxtorin::DataFolder data = vaxtorin::FindDataFolder(std::nullopt);
     vaxtorin::WithScrambledFile(
-        data.Board(argv[1]), [&](vaxtorin::IniFile& file) { vaxtorin::WriteBoardFile(file, game); }, {}, fs);
+        data.Board(argv[1]),
+        [&](vaxtorin::IniFile& file) {
+          vaxtorin::WriteBoardFile(file, game);
+          if (!key.empty()) file.WriteInteger(vaxtorin::kSection, key, game.moveCount);
+        },
+        {}, fs);
   } catch (const vaxtorin::StorageError& error) {
     std::cerr << error.what() << '\n';
     return 1;

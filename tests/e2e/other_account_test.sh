@@ -248,6 +248,39 @@ two_environments() {
   [[ ! -s $refusals ]] || fail "two environments: $(sort "$refusals" | uniq -c)"
 }
 
+# Four copies of the player's write 300 records each into one file, on two cores kept busy by eight
+# loops (a load of four times the cores they have): every write waits for the others as long as they
+# go on writing, so none is refused and none lost. Nothing here is timed.
+four_copies_under_load() {
+  command -v taskset >/dev/null || { echo "   SKIPPED: taskset is needed"; return; }
+  local cores
+  cores=$(taskset -pc $$ | sed 's/.*: //' | cut -d, -f1 | cut -d- -f1)
+  cores="$cores,$(( $(taskset -pc $$ | sed 's/.*: //' | tr ',-' '\n\n' | sort -n | tail -1) ))"
+  local board=$root/home/loaded.vxt refusals=$root/refusals
+  rm -f "$board" "$refusals".*
+  local loops=()
+  for _ in $(seq 8); do
+    taskset -c "$cores" sh -c 'while :; do :; done' &
+    loops+=($!)
+  done
+  for copy in 1 2 3 4; do
+    (for round in $(seq 300); do
+      taskset -c "$cores" setpriv --reuid=$player --regid=$player --groups=$games -- env -i HOME="$root/home" \
+        "$board_writer" "$board" "$round" "c${copy}r$round" 2>>"$refusals.$copy" || true
+    done) &
+  done
+  wait $(jobs -p | grep -vxF -f <(printf '%s\n' "${loops[@]}"))
+  kill "${loops[@]}"
+  wait "${loops[@]}" 2>/dev/null || true
+  cat "$refusals".* >"$refusals"
+  local kept
+  kept=$(plain "$board" | tr -d '\r' | grep -c '^c[1-4]r[0-9]*=')
+  [[ ! -s $refusals ]] || fail "four copies: refused: $(sort "$refusals" | uniq -c)"
+  [[ $kept == 1200 ]] || fail "four copies: $kept of 1,200 records kept"
+  echo "   on cores $cores: $kept of 1,200 records kept, $(wc -l <"$refusals") refused"
+  rm -f "$board" "$refusals"*
+}
+
 # No data folder can be had (a home made read-only, or ~/.local/share left to root): two copies
 # saving one board never both report it saved when one save is lost. Each save is refused, naming
 # the folder in the way, and so is the settings' write.
@@ -417,6 +450,7 @@ rows=(
   "group_install"
   "sparse_foreign_settings"
   "two_environments"
+  "four_copies_under_load"
   "no_data_folder read-only-home"
   "no_data_folder roots-share"
   "other_locks"

@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <cstdint>
 #include <functional>
 #include <set>
 
@@ -495,14 +496,17 @@ TEST_F(DurableFileTest, OnlyTheGamesOwnLeftoversAreRemovedOnEveryFileSystem) {
   ::close(live);
 }
 
-// Records what the file behind every write is: its link count (0 while it has no name) and mode.
+// Records what the file behind every write is: its link count (0 while it has no name) and mode. The
+// lock file's count of writes is no version of the file.
 class RecordingFileSystem : public FaultyFileSystem {
  public:
   explicit RecordingFileSystem(Kind kind) : FaultyFileSystem(0, Fault::Error, 0, kind) {}
   ssize_t Write(int fd, const void* data, std::size_t size) override {
     struct stat info {};
     ::fstat(fd, &info);
-    seen.insert({static_cast<int>(info.st_nlink), info.st_mode & 07777});
+    if (!std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(fd)).string().ends_with(kLockFileName)) {
+      seen.insert({static_cast<int>(info.st_nlink), info.st_mode & 07777});
+    }
     return FaultyFileSystem::Write(fd, data, size);
   }
   std::set<std::pair<int, mode_t>> seen;
@@ -650,13 +654,56 @@ TEST_F(DurableFileTest, OnlyThePlayersOtherCopyCanHoldUpAWriteAndThenForABounded
     } catch (const StorageError& error) {
       EXPECT_EQ(std::string(error.what()), "別の Vaxtorin が使用中のため、" + path() + " に書き込めません") << name;
     }
-    EXPECT_EQ(fs.paused, kLockWaitMs) << name;
+    EXPECT_EQ(fs.paused, kLockHangMs) << name;
     EXPECT_EQ(ReadPlain(path()), before) << name;
   }
   // Let go, and the next write goes through.
   ::close(holder);
   WithScrambledFile(file(), [](IniFile& ini) { ini.WriteInteger(kSection, "Alpha", 1); });
   EXPECT_EQ(ReadPlain(path()), before + "Alpha=1\r\n");
+}
+
+// Other copies that hold the lock by turns and go on writing, far past the bound for a copy that
+// hangs: the write waits for them all, and is neither refused nor lost.
+class BusyCopiesFileSystem : public FaultyFileSystem {
+ public:
+  explicit BusyCopiesFileSystem(std::string lock) : FaultyFileSystem(0, Fault::Error), lock_(std::move(lock)) {}
+  // Each wait, another copy finishes a write and the next one takes the lock, until they are done.
+  void Pause(int milliseconds) override {
+    paused += milliseconds;
+    const int counter = ::open(lock_.c_str(), O_WRONLY);
+    const std::uint64_t writes = static_cast<std::uint64_t>(paused / kLockRetryMs);
+    if (paused % (kLockHangMs / 2) == 0 && ::pwrite(counter, &writes, sizeof writes, 0) != sizeof writes) ADD_FAILURE();
+    ::close(counter);
+    if (paused >= 5 * kLockHangMs) release();
+  }
+  std::function<void()> release;
+  int paused = 0;
+
+ private:
+  std::string lock_;
+};
+
+TEST_F(DurableFileTest, AWriteWaitsAsLongAsTheOtherCopiesGoOnWriting) {
+  WithScrambledFile(file(), [](IniFile& ini) { ini.WriteInteger(kSection, "Alpha", 1); });
+  const std::string lock = locks_ + "/" + kLockFileName;
+  int holder = ::open(lock.c_str(), O_RDONLY);
+  ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+  BusyCopiesFileSystem fs(lock);
+  fs.release = [&] {
+    if (holder >= 0) ::close(holder);
+    holder = -1;
+  };
+  std::string raised;
+  try {
+    WithScrambledFile(file(), [](IniFile& ini) { ini.WriteInteger(kSection, "Alpha", 2); }, {}, fs);
+  } catch (const StorageError& error) {
+    raised = error.what();
+  }
+  fs.release();
+  EXPECT_EQ(raised, "");
+  EXPECT_EQ(fs.paused, 5 * kLockHangMs) << "it waited until the others were done";
+  EXPECT_EQ(ReadPlain(path()), "[Vaxtorin]\r\nAlpha=2\r\n");
 }
 
 TEST_F(DurableFileTest, TheLockLivesOnlyInAFolderThatPassesTheRuleWhichTheFirstWriteMayMake) {
