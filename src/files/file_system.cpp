@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdint>
+#include <cstdio>
 #include <ctime>
 
 namespace vaxtorin {
@@ -39,8 +40,9 @@ class PosixFileSystem final : public FileSystem {
   int LinkAt(int fromFolder, const std::string& from, int toFolder, const std::string& to, int flags) override {
     return ::linkat(fromFolder, from.c_str(), toFolder, to.c_str(), flags);
   }
-  int RenameAt(int fromFolder, const std::string& from, int toFolder, const std::string& to) override {
-    return ::renameat(fromFolder, from.c_str(), toFolder, to.c_str());
+  int RenameAt(int fromFolder, const std::string& from, int toFolder, const std::string& to, unsigned flags) override {
+    if (flags == 0) return ::renameat(fromFolder, from.c_str(), toFolder, to.c_str());
+    return ::renameat2(fromFolder, from.c_str(), toFolder, to.c_str(), flags);
   }
   int UnlinkAt(int folder, const std::string& name) override { return ::unlinkat(folder, name.c_str(), 0); }
   int MakeFolder(const std::string& path, mode_t mode) override { return ::mkdir(path.c_str(), mode); }

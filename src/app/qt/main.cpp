@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "about/qt/desktop_link_opener.h"
@@ -51,10 +52,14 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "vaxtorin: %s\n", reason->c_str());
     return vaxtorin::kExitNoDisplay;
   }
+  const std::optional<std::string> programDir = vaxtorin::ProgramDir();
+  // A distribution's install keeps nothing of the player's beside the program, for root too.
+  vaxtorin::DataFolder data = vaxtorin::FindDataFolder(VAXTORIN_SYSTEM_LAYOUT ? std::nullopt : programDir);
   // Started again while a copy of the player's is hidden in boss mode on this display: that copy
   // comes back, and nothing new starts.
-  const std::string hiddenCopyName = vaxtorin::HiddenCopyName(::geteuid(), vaxtorin::ProcessEnvironment("DISPLAY"));
-  if (vaxtorin::CallHiddenCopyBack(hiddenCopyName, ::geteuid())) return 0;
+  vaxtorin::HiddenCopyPlace hiddenCopy = vaxtorin::HiddenCopyPlaceFor(
+      data.settings.lockFolder, vaxtorin::ProcessEnvironment("XDG_RUNTIME_DIR"), vaxtorin::ProcessEnvironment("DISPLAY"));
+  if (vaxtorin::CallHiddenCopyBack(hiddenCopy, ::geteuid())) return 0;
   // The game takes no other arguments, Qt's own options included.
   int qtArgc = argc > 0 ? 1 : 0;
   QApplication application(qtArgc, argv);
@@ -71,16 +76,14 @@ int main(int argc, char* argv[]) {
   vaxtorin::QtTimer trayClickTimer;
   vaxtorin::ClockRandomSource random;
   vaxtorin::DesktopLinkOpener links;
-  const std::optional<std::string> programDir = vaxtorin::ProgramDir();
-  // A distribution's install keeps nothing of the player's beside the program, for root too.
-  vaxtorin::Program program(vaxtorin::FindDataFolder(VAXTORIN_SYSTEM_LAYOUT ? std::nullopt : programDir),
+  vaxtorin::Program program(std::move(data),
                             {.repaintTimer = repaintTimer,
                              .trayClickTimer = trayClickTimer,
                              .doubleClickMs = QGuiApplication::styleHints()->mouseDoubleClickInterval(),
                              .random = random,
                              .links = links,
                              .linkAddress = programDir ? *programDir + VAXTORIN_HELP_FROM_PROGRAM : std::string(),
-                             .hiddenCopyName = hiddenCopyName});
+                             .hiddenCopy = std::move(hiddenCopy)});
 #ifdef VAXTORIN_STARTUP_PROBE
   InstallFirstPaintProbe();
 #endif

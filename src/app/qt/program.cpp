@@ -59,7 +59,7 @@ Program::Program(DataFolder data, ProgramServices services) : data_(std::move(da
   administratorWindow_ =
       std::make_unique<AdministratorWindowOnFirstUse>([this](QtAdministratorWindow& w) { WireAdministratorWindow(w); });
   tray_ = std::make_unique<QtTrayIcon>();
-  showAgainCalls_ = std::make_unique<QtShowAgainCalls>(services_.hiddenCopyName, ::geteuid());
+  showAgainCalls_ = std::make_unique<QtShowAgainCalls>(services_.hiddenCopy, ::geteuid());
   help_ = std::make_unique<HelpWindow>();  // its window is made when first asked for
   nameBox_ = std::make_unique<NameBox>();
   loginBox_ = std::make_unique<LoginBox>();
