@@ -4,12 +4,12 @@
 #include "ui/window_look.h"
 
 #include <QCoreApplication>
-#include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QImageReader>
 #include <QPixmap>
 #include <QTranslator>
 #include <QWidget>
+#include <fontconfig/fontconfig.h>
 #include <memory>
 
 
@@ -18,23 +18,38 @@ static void RegisterIconResources() { Q_INIT_RESOURCE(icons); }
 
 namespace vaxtorin {
 
-QStringList GameFamilies(const QStringList& installed) {
+QStringList GameFamilies(const std::function<bool(const QString&)>& installed) {
   // The family the screens were drawn in, then the Japanese gothic fonts of Linux desktops in the
   // order fontconfig picks them for the game's texts when the first is missing.
   static const QString kPreferred[] = {QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"),
                                        QStringLiteral("VL Gothic"), QStringLiteral("Noto Sans CJK JP")};
   for (const QString& family : kPreferred) {
-    if (installed.contains(family)) return {family};
+    if (installed(family)) return {family};
   }
   // None of them: the first two, and Qt asks fontconfig for any font that draws the text.
   return {kPreferred[0], kPreferred[1]};
 }
 
+bool FamilyInstalled(const QString& family) {
+  // Fontconfig knows each family by its names in every language ("IPAPGothic" and "IPA Pゴシック"),
+  // while Qt lists only the one of the player's language: ask fontconfig for the fonts of that name,
+  // and for nothing else of them.
+  const QByteArray name = family.toUtf8();
+  FcPattern* pattern = FcPatternCreate();
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.constData()));
+  FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
+  FcFontSet* fonts = FcFontList(nullptr, pattern, objects);
+  const bool found = fonts != nullptr && fonts->nfont > 0;
+  if (fonts != nullptr) FcFontSetDestroy(fonts);
+  FcObjectSetDestroy(objects);
+  FcPatternDestroy(pattern);
+  return found;
+}
+
 QFont GameFont(int pixelHeight) {
   // A family that is not installed costs a search through every font the machine has, for each
-  // text drawn: the families are chosen once, from the names of the installed ones (the list Qt
-  // reads at its first font anyway, without resolving aliases).
-  static const QStringList families = GameFamilies(QFontDatabase::families());
+  // text drawn: the families are chosen once, from fontconfig's own names of the installed ones.
+  static const QStringList families = GameFamilies(FamilyInstalled);
   QFont font;
   font.setFamilies(families);
   font.setPixelSize(pixelHeight);
