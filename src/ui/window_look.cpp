@@ -5,12 +5,14 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
-#include <QImageReader>
+#include <QImage>
 #include <QPixmap>
 #include <QTranslator>
 #include <QWidget>
 #include <fontconfig/fontconfig.h>
 #include <memory>
+
+#include "ui/icon_pixels.h"
 
 
 // The icons compiled in live in this static library: registering them here keeps them linked.
@@ -72,17 +74,16 @@ void InstallQtTranslations(const QLocale& locale) {
 }
 
 QIcon ProgramIcon() {
-  // Compiled in from data/icons.
+  // Every size a title bar, a task bar and a notification area draw goes to the X server with the
+  // window, so each is needed at start: they are compiled in as plain pixels (from data/icons), which
+  // cost nothing to decode. The desktop's menu takes the larger ones from the icon theme, and the
+  // resources keep them all.
   RegisterIconResources();
   QIcon icon;
-  // Every size is compiled in; a window takes the sizes a title bar, a task bar and a notification
-  // area draw, since every size it is given goes to the X server with it. The desktop's menu takes
-  // the larger ones from the icon theme. Read as PNG and nothing else: a reader left to find the
-  // format loads every image plugin to ask each whether it knows the file, a visible part of start-up.
-  for (int size : {16, 24, 32, 48}) {
-    QImageReader reader(QStringLiteral(":/icons/vaxtorin-%1.png").arg(size), "png");
-    reader.setAutoDetectImageFormat(false);
-    icon.addPixmap(QPixmap::fromImage(reader.read()));
+  for (int index = 0; index < kIconPixelsCount; ++index) {
+    const IconPixels& size = kIconPixels[index];
+    icon.addPixmap(QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(size.pixels), size.size, size.size,
+                                             QImage::Format_ARGB32_Premultiplied)));
   }
   return icon;
 }
