@@ -9,5 +9,6 @@ class QWidget;
 // Prints "first_paint_ns=<CLOCK_MONOTONIC> idle_ns=<CLOCK_MONOTONIC> vmhwm_kb=<peak resident>" and
 // exits once the window named "MainForm" has painted and then nothing has happened for a while: no
 // event delivered to any object but the probe's own (first_paint_ns is the end of the first paint,
-// idle_ns the end of the last event before the quiet, the peak resident memory is taken at the end).
+// idle_ns the delivery of the last event before the quiet, the peak resident memory is taken at the
+// end).
 void InstallFirstPaintProbe();
