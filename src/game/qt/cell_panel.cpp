@@ -73,8 +73,8 @@ void ReportStateChange(CellPanel* cell, QAccessible::State changed) {
 
 }  // namespace
 
-CellPanel::CellPanel(int cell, QMenu* popupMenu, QWidget* parent)
-    : QFrame(parent), cell_(cell), popupMenu_(popupMenu) {
+CellPanel::CellPanel(int cell, std::function<QMenu*()> popupMenu, QWidget* parent)
+    : QFrame(parent), cell_(cell), popupMenu_(std::move(popupMenu)) {
   setFrameStyle(QFrame::Panel | QFrame::Raised);
   setLineWidth(1);
   setCursor(Qt::PointingHandCursor);
@@ -166,7 +166,7 @@ void CellPanel::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void CellPanel::contextMenuEvent(QContextMenuEvent* event) {
-  popupMenu_->popup(event->globalPos());
+  popupMenu_()->popup(event->globalPos());
   event->accept();
 }
 

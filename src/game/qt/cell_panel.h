@@ -6,6 +6,8 @@
 // start panel covers the board.
 #pragma once
 
+#include <functional>
+
 #include <QFrame>
 
 class QMenu;
@@ -16,7 +18,7 @@ class CellPanel : public QFrame {
   Q_OBJECT
 
  public:
-  CellPanel(int cell, QMenu* popupMenu, QWidget* parent);
+  CellPanel(int cell, std::function<QMenu*()> popupMenu, QWidget* parent);
   int cell() const { return cell_; }
   void SetColour(const QColor& colour);
   // Whether the keyboard's cursor stands on this cell.
@@ -58,7 +60,7 @@ class CellPanel : public QFrame {
 
  private:
   int cell_;
-  QMenu* popupMenu_;
+  std::function<QMenu*()> popupMenu_;
   bool pressed_ = false;
   bool cursor_ = false;
   bool lit_ = false;
