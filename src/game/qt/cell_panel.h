@@ -8,6 +8,7 @@
 
 #include <functional>
 
+#include <QColor>
 #include <QFrame>
 
 class QMenu;
@@ -20,7 +21,9 @@ class CellPanel : public QFrame {
  public:
   CellPanel(int cell, std::function<QMenu*()> popupMenu, QWidget* parent);
   int cell() const { return cell_; }
+  // The colour the cell is drawn in (behind its raised frame).
   void SetColour(const QColor& colour);
+  const QColor& colour() const { return colour_; }
   // Whether the keyboard's cursor stands on this cell.
   void SetCursor(bool shown);
   // Whether a screen reader follows this cell as the focus: its changes are then told by Reannounce.
@@ -66,6 +69,7 @@ class CellPanel : public QFrame {
   bool lit_ = false;
   bool covered_ = true;
   QString moveText_;
+  QColor colour_ = Qt::white;
 };
 
 }  // namespace vaxtorin
