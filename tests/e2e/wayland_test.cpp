@@ -126,6 +126,11 @@ class ProtocolLog {
   std::map<int, std::size_t> popupAt_;       // xdg_popup → its record, while it lives
 };
 
+QByteArray ReadFirstLine(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readLine().trimmed() : QByteArray();
+}
+
 QString Describe(const QRect& r) { return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); }
 
 }  // namespace
@@ -222,8 +227,9 @@ class WaylandTest : public QObject {
 
     // The main window is mapped and has the keyboard: the game runs as a Wayland client.
     std::optional<std::size_t> main;
-    QVERIFY2(Wait([&] { return (main = log_->Titled(QStringLiteral("Vaxtorin"))).has_value(); }),
-             "no main window came (is the game a Wayland client?)");
+    Wait([&] { return (main = log_->Titled(QStringLiteral("Vaxtorin"))).has_value() || game_.state() == QProcess::NotRunning; });
+    QVERIFY2(main.has_value(), qPrintable(QStringLiteral("no main window came; the game said: ") +
+                                          QString::fromUtf8(ReadFirstLine(record))));
     main_ = *main;
     QVERIFY(Wait([&] { return MainHasKeyboard() && log_->frames.count(MainWindow().xdgSurface); }));
     const QRect frame = log_->frames[MainWindow().xdgSurface];
