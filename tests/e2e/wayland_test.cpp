@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <vector>
@@ -63,6 +64,11 @@ class ProtocolLog {
   std::vector<Popup> popups;
   std::map<int, QRect> frames;  // by xdg_surface: its window geometry
   int keyboard = 0;             // the wl_surface that has the keyboard; 0 for none
+  // Qt takes a window for active only once the compositor has answered the round trip it asks
+  // for on the keyboard's coming (a sync): until then a popup that opens is closed again when the
+  // activation comes. How many times the keyboard came, and up to which of them Qt has had its answer.
+  int enters = 0;
+  int answeredEnters = 0;
 
   // The live toplevel of this title, the main window's first of all.
   std::optional<std::size_t> Titled(const QString& title) const {
@@ -112,8 +118,14 @@ class ProtocolLog {
         if (v.size() == 4) popup.place = QRect(v[0], v[1], v[2], v[3]);
       }
       if (name == "destroy" || name == "popup_done") popup.gone = true;
+    } else if (interface == "wl_display" && name == "sync" && !ids.empty()) {
+      syncs_[ids[0]] = enters;
+    } else if (interface == "wl_callback" && name == "done" && syncs_.count(id)) {
+      answeredEnters = std::max(answeredEnters, syncs_[id]);
+      syncs_.erase(id);
     } else if (interface == "wl_keyboard" && name == "enter" && !ids.empty()) {
       keyboard = ids[0];
+      ++enters;
     } else if (interface == "wl_keyboard" && name == "leave") {
       keyboard = 0;
     }
@@ -124,6 +136,7 @@ class ProtocolLog {
   std::map<int, int> surfaceOf_;             // xdg_surface → wl_surface
   std::map<int, std::size_t> toplevelAt_;    // xdg_toplevel → its record, while it lives
   std::map<int, std::size_t> popupAt_;       // xdg_popup → its record, while it lives
+  std::map<int, int> syncs_;                 // a sync's callback → the keyboard's comings before it
 };
 
 QByteArray ReadFirstLine(const QString& path) {
@@ -155,22 +168,49 @@ class WaylandTest : public QObject {
   }
   const Toplevel& MainWindow() const { return log_->toplevels[main_]; }
   bool MainHasKeyboard() const { return log_->keyboard == MainWindow().wlSurface; }
+  // The main window has the keyboard, and Qt has taken it for active.
+  bool MainIsActive() const { return MainHasKeyboard() && log_->answeredEnters == log_->enters; }
   void Keys(const QStringList& keys) { Xdotool(QStringList{"key", "--delay", "30"} + keys); }
 
+  // A key held down while it lives. A popup's grab must name the key's press, not its release,
+  // or the compositor dismisses the popup at once: a key that opens a popup is released once the
+  // popup is there, as a player's finger is.
+  class KeyHeld {
+   public:
+    explicit KeyHeld(QString key) : key_(std::move(key)) { Xdotool({"keydown", key_}); }
+    ~KeyHeld() { Xdotool({"keyup", key_}); }
+    KeyHeld(const KeyHeld&) = delete;
+    KeyHeld& operator=(const KeyHeld&) = delete;
+
+   private:
+    QString key_;
+  };
+
   // Opens the cells' menu from the keyboard; the menu's record, once the compositor has placed it.
+  // A menu that opens just before the program has taken in that its window is active again (a
+  // dialog has just gone: the compositor's word has come, Qt's own event not yet) closes at once,
+  // as Qt closes popups when the active window changes: the key is pressed again, as a player
+  // would press it, up to five times.
   std::optional<std::size_t> OpenMenu() {
-    if (!Wait([&] { return MainHasKeyboard(); })) return std::nullopt;
-    const std::size_t before = log_->popups.size();
-    Keys({"shift+F10"});
-    std::optional<std::size_t> menu;
-    Wait([&] {
-      for (std::size_t i = before; i < log_->popups.size(); ++i) {
-        const Popup& popup = log_->popups[i];
-        if (popup.parentXdgSurface == MainWindow().xdgSurface && popup.place && !popup.gone) menu = i;
-      }
-      return menu.has_value();
-    });
-    return menu;
+    if (!Wait([&] { return MainIsActive(); })) return std::nullopt;
+    for (int attempt = 0; attempt < 5; ++attempt) {
+      const std::size_t before = log_->popups.size();
+      const KeyHeld held(QStringLiteral("shift+F10"));
+      std::optional<std::size_t> menu;
+      bool closed = false;
+      Wait([&] {
+        for (std::size_t i = before; i < log_->popups.size(); ++i) {
+          const Popup& popup = log_->popups[i];
+          if (popup.parentXdgSurface != MainWindow().xdgSurface) continue;
+          if (popup.gone) closed = true;
+          else if (popup.place) menu = i;
+        }
+        return menu.has_value() || closed;
+      });
+      if (menu) return menu;
+      if (!closed) return std::nullopt;
+    }
+    return std::nullopt;
   }
 
   // The toplevel that the keys open (the main window's keyboard passes to it); nothing when none.
@@ -185,6 +225,20 @@ class WaylandTest : public QObject {
       return opened.has_value();
     });
     return opened;
+  }
+
+  // What the record holds, for a failure's message; the record itself is kept beside the test
+  // (wayland_protocol.log in this build's tests folder).
+  QString State() const {
+    QStringList parts;
+    for (const Toplevel& t : log_->toplevels) {
+      parts << QStringLiteral("window \"%1\" (surface %2%3)").arg(t.title).arg(t.wlSurface).arg(t.gone ? ", gone" : "");
+    }
+    for (const Popup& p : log_->popups) {
+      parts << QStringLiteral("popup of %1 at %2%3").arg(p.parentXdgSurface).arg(p.place ? Describe(*p.place) : QStringLiteral("(unplaced)")).arg(p.gone ? ", gone" : "");
+    }
+    parts << QStringLiteral("the keyboard on surface %1").arg(log_->keyboard);
+    return parts.join(QStringLiteral("; "));
   }
 
   void ExpectOwnedByMainWindow(std::size_t window) {
@@ -202,6 +256,13 @@ class WaylandTest : public QObject {
     const QString compositor = Xdotool({"search", "--sync", "--class", "^Weston Compositor$"}, kCeilingMs).section('\n', 0, 0);
     QVERIFY2(!compositor.isEmpty(), "weston's window is not on the X server");
     Xdotool({"windowfocus", "--sync", compositor});
+  }
+
+  void cleanup() {
+    if (QTest::currentTestFailed()) {
+      QFile::remove(QStringLiteral("wayland_protocol.log"));
+      QFile::copy(logs_.filePath(QStringLiteral("protocol.log")), QStringLiteral("wayland_protocol.log"));
+    }
   }
 
   void cleanupTestCase() {
@@ -231,7 +292,7 @@ class WaylandTest : public QObject {
     QVERIFY2(main.has_value(), qPrintable(QStringLiteral("no main window came; the game said: ") +
                                           QString::fromUtf8(ReadFirstLine(record))));
     main_ = *main;
-    QVERIFY(Wait([&] { return MainHasKeyboard() && log_->frames.count(MainWindow().xdgSurface); }));
+    QVERIFY(Wait([&] { return MainIsActive() && log_->frames.count(MainWindow().xdgSurface); }));
     const QRect frame = log_->frames[MainWindow().xdgSurface];
 
     // A new game from the start panel, then a press on the bottom row of the board.
@@ -246,15 +307,18 @@ class WaylandTest : public QObject {
     QVERIFY2(frame.contains(menuPlace), qPrintable(QStringLiteral("the menu at %1 runs past the window's frame %2")
                                                         .arg(Describe(menuPlace), Describe(frame))));
     const std::size_t before = log_->popups.size();
-    Keys({"Down", "Down", "Down", "Right"});  // "オプション"
+    Keys({"Down", "Down", "Down"});  // "オプション"
     std::optional<std::size_t> submenu;
-    QVERIFY2(Wait([&] {
-      for (std::size_t i = before; i < log_->popups.size(); ++i) {
-        if (log_->popups[i].parentXdgSurface == log_->popups[*menu].xdgSurface && log_->popups[i].place) submenu = i;
-      }
-      return submenu.has_value();
-    }),
-             "the submenu did not open");
+    {
+      const KeyHeld held(QStringLiteral("Right"));
+      Wait([&] {
+        for (std::size_t i = before; i < log_->popups.size(); ++i) {
+          if (log_->popups[i].parentXdgSurface == log_->popups[*menu].xdgSurface && (log_->popups[i].place || log_->popups[i].gone)) submenu = i;
+        }
+        return submenu.has_value();
+      });
+    }
+    QVERIFY2(submenu && !log_->popups[*submenu].gone, qPrintable("the submenu did not open; " + State()));
     const QRect submenuPlace = log_->popups[*submenu].place->translated(menuPlace.topLeft());
     // Wider than the window, it starts at the window's left edge; its rows lie within the frame.
     const QRect submenuRoom(frame.left(), frame.top(), std::max(frame.width(), submenuPlace.width()), frame.height());
@@ -264,8 +328,9 @@ class WaylandTest : public QObject {
     Keys({"Down", "Return"});
 
     // The save dialog, over the game; the board written.
-    std::optional<std::size_t> opened = OpenMenu() ? OpensWindow({"Down", "Down", "Return"}) : std::nullopt;
-    QVERIFY2(opened.has_value(), "the save dialog did not open");
+    QVERIFY2(OpenMenu(), qPrintable("the cells' menu did not open again; " + State()));
+    std::optional<std::size_t> opened = OpensWindow({"Down", "Down", "Return"});
+    QVERIFY2(opened.has_value(), qPrintable("the save dialog did not open; " + State()));
     ExpectOwnedByMainWindow(*opened);
     Xdotool({"type", "--delay", "30", "wayland"});
     Keys({"Return"});
@@ -274,16 +339,18 @@ class WaylandTest : public QObject {
     QVERIFY2(ReadPlain(board).contains("te=1\r\n"), ReadPlain(board).constData());  // the one press
 
     // The ranking, a window of its own made on first use: over the game too.
-    opened = OpenMenu() ? OpensWindow({"Down", "Down", "Down", "Down", "Return"}) : std::nullopt;
-    QVERIFY2(opened.has_value(), "the ranking did not open");
+    QVERIFY2(OpenMenu(), qPrintable("the cells' menu did not open again; " + State()));
+    opened = OpensWindow({"Down", "Down", "Down", "Down", "Return"});
+    QVERIFY2(opened.has_value(), qPrintable("the ranking did not open; " + State()));
     QCOMPARE(log_->toplevels[*opened].title, QStringLiteral("ランキング"));
     ExpectOwnedByMainWindow(*opened);
     Keys({"Escape"});
 
     // "終了" during a game: the question box, over the game; Yes closes the game, which stores its
     // settings (transparency on among them).
-    opened = OpenMenu() ? OpensWindow({"Up", "Return"}) : std::nullopt;
-    QVERIFY2(opened.has_value(), "the question before closing did not come");
+    QVERIFY2(OpenMenu(), qPrintable("the cells' menu did not open again; " + State()));
+    opened = OpensWindow({"Up", "Return"});
+    QVERIFY2(opened.has_value(), qPrintable("the question before closing did not come; " + State()));
     ExpectOwnedByMainWindow(*opened);
     Keys({"Return"});
     QVERIFY2(game_.waitForFinished(kCeilingMs), "the game did not close");
