@@ -186,11 +186,10 @@ class WaylandTest : public QObject {
     QString key_;
   };
 
-  // Opens the cells' menu from the keyboard; the menu's record, once the compositor has placed it.
-  // A menu that opens just before the program has taken in that its window is active again (a
-  // dialog has just gone: the compositor's word has come, Qt's own event not yet) closes at once,
-  // as Qt closes popups when the active window changes: the key is pressed again, as a player
-  // would press it, up to five times.
+  // Opens the cells' menu from the keyboard, once Qt takes the main window for active (a menu
+  // opened before that, just after a dialog has gone, is closed again by the activation); the
+  // menu's record, once the compositor has placed it. A menu closed at once all the same is asked
+  // for again, as a player would press the key again, up to five times.
   std::optional<std::size_t> OpenMenu() {
     if (!Wait([&] { return MainIsActive(); })) return std::nullopt;
     for (int attempt = 0; attempt < 5; ++attempt) {
