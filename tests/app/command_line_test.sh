@@ -11,7 +11,7 @@ tool=$2
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/vaxtorin-cli.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
 failures=0
-expect() {  # WHAT STATUS OUTPUT-PATTERN STREAM -- PROGRAM ARGUMENTS...
+expect() {  # WHAT STATUS OUTPUT-PATTERN STREAM [NAME=VALUE...] PROGRAM ARGUMENTS...
   local what=$1 status=$2 pattern=$3 stream=$4
   shift 4
   local out err code
@@ -33,6 +33,11 @@ expect "--help" 0 "使い方: vaxtorin" stdout "$game" --help
 expect "--version" 0 "^Vaxtorin [0-9]" stdout "$game" --version
 expect "an unknown option" 2 "知らない引数です: --bogus.*使い方" stderr "$game" --bogus
 expect "no display" 1 "^vaxtorin: ディスプレイがありません[^$'\n']*$" stderr "$game"
+expect "no display names both kinds" 1 "DISPLAY も WAYLAND_DISPLAY も空です" stderr "$game"
+# A Wayland session without XWayland whose compositor is not there (an empty runtime folder).
+mkdir "$scratch/runtime"
+expect "a Wayland display no compositor answers" 1 "^vaxtorin: ディスプレイ wayland-4711 に接続できません$" stderr \
+  WAYLAND_DISPLAY=wayland-4711 XDG_RUNTIME_DIR="$scratch/runtime" "$game"
 expect "the password tool's --help" 0 "使い方: vaxtorin-password.*--version" stdout "$tool" --help
 expect "the password tool's --version: the game's" 0 "^$("$game" --version)$" stdout "$tool" --version
 expect "the password tool's unknown option" 2 "^使い方: vaxtorin-password" stderr "$tool" --bogus

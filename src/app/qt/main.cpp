@@ -42,8 +42,8 @@ int main(int argc, char* argv[]) {
     case vaxtorin::CommandLine::Action::Play: break;
   }
   // On a Wayland desktop the game runs through XWayland: window placement, the window's opacity and
-  // the notification area's clicks behave as the game needs only there. A player's own choice of
-  // platform stays, and so does their input method.
+  // the notification area's clicks behave as the game needs only there. Without XWayland it runs on
+  // Qt's Wayland platform. A player's own choice of platform stays, and so does their input method.
   const vaxtorin::PlatformChoice choice = vaxtorin::ChoosePlatform(vaxtorin::ProcessEnvironment);
   if (choice.platform) qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(*choice.platform));
   if (choice.inputMethod) qputenv("QT_IM_MODULE", QByteArray::fromStdString(*choice.inputMethod));
