@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 Vaxtorin Team
 # level_texts.cmake fails when one text is changed, naming it, and names every document when the
-# number of levels alone changes: each run on a copy of the files it reads, one change at a time.
+# number of levels alone changes (one more than the code has): each run on a copy of the files it reads, one change at a time.
 # Run as: cmake -DSOURCE_DIR=<root> -DWORK_DIR=<scratch folder> -P level_texts_test.cmake
 cmake_minimum_required(VERSION 3.25)
 
@@ -36,18 +36,35 @@ if(NOT result EQUAL 0)
   list(APPEND failures "the unchanged copy fails: ${output}")
 endif()
 
-# One text changed at a time: the check fails and names that file.
+# One text changed at a time: the check fails and names that file. The changes are made from the
+# code's own numbers, so that they hold for any number of levels.
+file(READ "${SOURCE_DIR}/src/base/levels.h" levels)
+string(REGEX MATCH "kLevelCount = ([0-9]+);" _ "${levels}")
+set(count ${CMAKE_MATCH_1})
+file(READ "${SOURCE_DIR}/src/game/generator.h" generator)
+string(REGEX MATCH "return ([0-9]+) \\* level \\+ ([0-9]+);" _ "${generator}")
+set(step ${CMAKE_MATCH_1})
+set(least ${CMAKE_MATCH_2})
+math(EXPR more "${count} + 1")
+math(EXPR before "${count} - 1")
+math(EXPR most "${step} * ${before} + ${least}")
+math(EXPR second "${step} + ${least}")
+math(EXPR beyond "${most} + ${step}")
+math(EXPR lesser "${least} + 1")
+set(words one two three four five six seven eight nine ten eleven twelve thirteen fourteen fifteen)
+list(GET words ${before} word)
+list(GET words ${count} next_word)
 set(changes
-  "data/help/help.html|<tr><td>Level 7</td><td>15</td></tr>|"
-  "data/help/help.html|<td>Level 4</td><td>9</td>|<td>Level 4</td><td>8</td>"
-  "data/man/vaxtorin.6|.B Level 7|.B Level 8"
-  "data/man/vaxtorin.6|(15 presses)|(17 presses)"
-  "data/man/ja/vaxtorin.6|.B Level 7|.B Level 8"
-  "data/man/ja/vaxtorin.6|（3 回|（4 回"
-  "README.md|\"Level 7\" from 15|\"Level 8\" from 17"
-  "data/local.vaxtorin.Vaxtorin.metainfo.xml.in|at seven levels|at eight levels"
-  "data/local.vaxtorin.Vaxtorin.metainfo.xml.in|7 つの難易度|8 つの難易度"
-  "src/game/generator.h|\"Level 7\"): 3, 5, ... 15.|\"Level 8\"): 3, 5, ... 17.")
+  "data/help/help.html|<tr><td>Level ${count}</td><td>${most}</td></tr>|"
+  "data/help/help.html|<td>Level 1</td><td>${least}</td>|<td>Level 1</td><td>${lesser}</td>"
+  "data/man/vaxtorin.6|.B Level ${count}|.B Level ${more}"
+  "data/man/vaxtorin.6|(${most} presses)|(${beyond} presses)"
+  "data/man/ja/vaxtorin.6|.B Level ${count}|.B Level ${more}"
+  "data/man/ja/vaxtorin.6|（${least} 回|（${lesser} 回"
+  "README.md|\"Level ${count}\" from ${most}|\"Level ${more}\" from ${beyond}"
+  "data/local.vaxtorin.Vaxtorin.metainfo.xml.in|at ${word} levels|at ${next_word} levels"
+  "data/local.vaxtorin.Vaxtorin.metainfo.xml.in|${count} つの難易度|${more} つの難易度"
+  "src/game/generator.h|\"Level ${count}\"): ${least}, ${second}, ... ${most}.|\"Level ${more}\"): ${least}, ${second}, ... ${beyond}.")
 foreach(change IN LISTS changes)
   string(REPLACE "|" ";" parts "${change}")
   list(GET parts 0 path)
@@ -63,12 +80,12 @@ foreach(change IN LISTS changes)
   endif()
 endforeach()
 
-# An eighth level in the code alone: every document is named.
-check_copy(src/base/levels.h "kLevelCount = 7;" "kLevelCount = 8;")
+# One level more in the code alone: every document is named.
+check_copy(src/base/levels.h "kLevelCount = ${count};" "kLevelCount = ${more};")
 foreach(path data/help/help.html data/man/vaxtorin.6 data/man/ja/vaxtorin.6 README.md
              data/local.vaxtorin.Vaxtorin.metainfo.xml.in src/game/generator.h)
   if(result EQUAL 0 OR NOT output MATCHES "  ${path}: ")
-    list(APPEND failures "an eighth level leaves ${path} unnamed: ${output}")
+    list(APPEND failures "one level more leaves ${path} unnamed: ${output}")
   endif()
 endforeach()
 file(REMOVE_RECURSE "${WORK_DIR}")
