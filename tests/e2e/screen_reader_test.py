@@ -280,8 +280,9 @@ def main():
             if count < sum(presses):
                 expected = ("%d行%d列 %d手目" % (target // 5 + 1, target % 5 + 1, count),)
             else:
-                # The clear's box may cut the cell short: it says the count itself, then the text.
-                expected = ("%d手目" % count, CONGRATULATION)
+                # The clear's box may cut the cell short: it says the count itself, then the text, then
+                # the focus on its button: Return goes once Orca is there too.
+                expected = ("%d手目" % count, CONGRATULATION, "OK push button")
             step(speech, "Space presses %d" % target, lambda: keys("space"), *expected)
         # The congratulation, then the name box: its prompt, and the typed name.
         step(speech, "Return answers the congratulation", lambda: keys("Return"), NAME_PROMPT)
