@@ -14,7 +14,7 @@ void AdministratorLogin::KeyDown(const KeyPress& press) {
   // libsodium is loaded here, on the window's thread, so that its absence is told before the question.
   Sodium();
   const auto check = [hash](const std::string& typed) { return VerifyAdminPassword(hash, typed); };
-  if (question_.AskPassword(kLoginCaption, kLoginPrompt, check)) window_.ShowInFront();
+  if (question_.AskPassword(kLoginCaption, kLoginPrompt, check)) window_->ShowInFront();
 }
 
 }  // namespace vaxtorin

@@ -49,14 +49,13 @@ stop_background() {
   holders=()
 }
 # Holds an exclusive lock on a file or folder as the other account, until the test ends.
+# Waits until the lock is taken (for as long as the holder lives).
 hold_lock() {
-  in_background flock -x "$1" sleep 600
-  for _ in $(seq 100); do
-    flock -n -x "$1" true 2>/dev/null || return 0
+  in_background flock -x "$1" sleep infinity
+  while flock -n -x "$1" true 2>/dev/null; do
+    kill -0 "${holders[-1]}" 2>/dev/null || { echo "the other account did not take its lock on $1" >&2; exit 1; }
     sleep 0.05
   done
-  echo "the other account did not take its lock on $1" >&2
-  exit 1
 }
 # Runs a command of the player's in the background (its output in the file given), in a process
 # group of its own that the test's end stops whole.

@@ -25,8 +25,8 @@ using namespace vaxtorin::testing;
 
 namespace {
 
-// Long enough for a first start on a busy machine; only a hang reaches it.
-constexpr int kCeilingMs = 60000;
+// Only a hang reaches it: the one ceiling every test shares.
+const int kCeilingMs = CeilingMs();
 
 struct Toplevel {
   int xdgSurface = 0;

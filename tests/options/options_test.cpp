@@ -8,6 +8,7 @@
 
 #include "fakes.h"
 #include "files/file_fixture.h"
+#include "options/settings_text.h"
 
 namespace vaxtorin {
 namespace {
@@ -39,7 +40,7 @@ TEST_F(OptionsTest, WhatClosingStoresTheNextStartReadsAndShows) {
                             .moveCount = MoveCountAlignment::Centre};
   model = chosen;
   Options(model, view, settings()).Store();
-  EXPECT_EQ(ReadPlain(Path("Settings.ini")), "[Vaxtorin]\r\nAlpha=1\r\nAlphaBlend=60\r\njoshi=1\r\nStatus=1\r\n");
+  EXPECT_EQ(ReadPlain(Path("Settings.ini")), SettingsText({.alpha = 1, .alphaBlend = 60, .joshi = 1, .status = 1}));
 
   OptionsModel next;
   FakeOptionsView nextView;

@@ -8,6 +8,7 @@
 #include "files/counting_text.h"
 #include "files/file_fixture.h"
 #include "files/file_keys.h"
+#include "options/settings_text.h"
 
 namespace vaxtorin {
 
@@ -80,7 +81,8 @@ TEST_F(StoredOptionsTest, AllFourAreWrittenInOrderAndTheBestScoresSurvive) {
   const OptionsModel stored{
       .alphaBlend = true, .alphaBlendValue = 120, .bossMode = true, .moveCount = MoveCountAlignment::Right};
   WriteStoredOptions(settings(), stored);
-  EXPECT_EQ(ReadPlain(settings()), "[Vaxtorin]\r\nLevel0=8\r\nName0=Ann\r\nAlpha=1\r\nAlphaBlend=120\r\njoshi=1\r\nStatus=2\r\n");
+  EXPECT_EQ(ReadPlain(settings()),
+            SettingsText({.alpha = 1, .alphaBlend = 120, .joshi = 1, .status = 2}, "Level0=8\r\nName0=Ann\r\n"));
 
   // And the settings survive a later best-score write.
   WithScrambledFile(settings(), [](IniFile& ini) { ini.WriteInteger(kSection, "Level0", 7); });

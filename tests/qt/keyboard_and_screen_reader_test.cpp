@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSet>
 #include <QStyleFactory>
 #include <QTextBrowser>
 #include <QtTest>
@@ -155,6 +156,93 @@ class KeyboardAndScreenReaderTest : public QObject {
     QVERIFY(showing(running_.cellPanel(25)));
     QVERIFY(!showing(running_.levelList()));
     QVERIFY(!showing(running_.newGameButton()));
+  }
+
+  // The program's list of its windows (what the checks below go through) holds every window it
+  // makes: every item of the cells' menu, every button of the start panel, F1 and the
+  // administrator's login are used once (any box or modal window they open is closed), and then no
+  // top-level window of the program is missing from the list.
+  void theProgramsListHoldsEveryWindowItMakes() {
+    QStringList listed;
+    for (QWidget* made : running_.Windows()) {
+      QVERIFY(made->isWindow());
+      QVERIFY2(!made->isVisible(), qPrintable(made->objectName() + " is shown by being made"));
+      listed << made->objectName();
+    }
+    QCOMPARE(QSet<QString>(listed.begin(), listed.end()).size(), listed.size());  // each once, named
+    QVERIFY(!listed.contains(QString()));
+    const auto closeWhatOpens = [] {
+      return ModalAnswer([](QWidget* modal) {
+        if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+          dialog->reject();
+        } else {
+          modal->close();
+        }
+      });
+    };
+    QVERIFY(running_.StartNewGame());  // the items that need a game
+    for (QAction* item : running_.popupMenu()->findChildren<QAction*>()) {
+      if (item->objectName().isEmpty() || item->objectName() == QLatin1String("Exit1") || item->menu()) continue;
+      const ModalAnswer close = closeWhatOpens();
+      item->trigger();
+    }
+    running_.menuItem("joshi")->trigger();  // boss mode off again: the keys below are no typed characters
+    for (QPushButton* button : running_.window()->findChildren<QPushButton*>()) {
+      const ModalAnswer close = closeWhatOpens();
+      button->click();
+    }
+    {
+      // The administrator's login, with the password of a new game's files.
+      ModalAnswer login([](QWidget* box) {
+        Child<QLineEdit>(box, "Field")->setText(QStringLiteral("quorbetz"));
+        Child<QPushButton>(box, "OK")->click();
+      });
+      QApplication::setActiveWindow(window());
+      running_.window()->setFocus();
+      QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window(), Qt::Key_K,
+                      Qt::ControlModifier);
+      QTRY_VERIFY(TopLevel("ControlWindow") && TopLevel("ControlWindow")->isVisible());
+    }
+    QApplication::setActiveWindow(window());
+    QTest::keyClick(window(), Qt::Key_F1);
+    const QSet<QString> known(listed.begin(), listed.end());
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      if (top == window() || qobject_cast<QMenu*>(top) || top->objectName().isEmpty()) continue;
+      QVERIFY2(known.contains(top->objectName()),
+               qPrintable(top->objectName() + " is a window of the program that its list leaves out"));
+    }
+    QVERIFY(TopLevel("Help"));
+    TopLevel("Help")->close();
+  }
+
+  // Every window of the program's list, as a screen reader finds it: a caption, and a name or a
+  // label for each control the keyboard reaches.
+  void everyWindowHasACaptionAndEveryControlANameOrALabel() {
+    const std::vector<QWidget*> windows = running_.Windows();
+    QVERIFY(!windows.empty());
+    for (QWidget* made : windows) {
+      QVERIFY2(!made->windowTitle().trimmed().isEmpty(), qPrintable(made->objectName() + " has no caption"));
+      for (QWidget* control : made->findChildren<QWidget*>()) {
+        if (control->focusPolicy() == Qt::NoFocus || !control->isVisibleTo(made)) continue;
+        QAccessibleInterface* accessible = Accessible(control);
+        QVERIFY2(accessible && (!accessible->text(QAccessible::Name).isEmpty() || !LabelsOf(control).isEmpty()),
+                 qPrintable(made->objectName() + "'s " + control->objectName() + " has neither a name nor a label"));
+      }
+    }
+  }
+
+  // Every window of the program's list takes the keyboard when it shows: the focus is on it or on
+  // one of its controls, so that a keyboard player can work it (or close it) at once.
+  void everyWindowTakesTheKeyboardWhenItShows() {
+    for (QWidget* made : running_.Windows()) {
+      made->show();
+      made->activateWindow();
+      QVERIFY2(QTest::qWaitForWindowActive(made), qPrintable(made->objectName() + " never became active"));
+      QWidget* focus = QApplication::focusWidget();
+      QVERIFY2(focus == nullptr ? QApplication::activeWindow() == made : made->isAncestorOf(focus) || focus == made,
+               qPrintable(made->objectName() + ": the focus is on " + (focus ? focus->objectName() : QString("nothing"))));
+      made->hide();
+    }
   }
 
   void everyControlHasANameOrALabel() {

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "modal_helpers.h"
+#include "options/settings_text.h"
 #include "program_fixture.h"
 
 using namespace vaxtorin;
@@ -62,7 +63,7 @@ class OptionsWindowTest : public QObject {
     QVERIFY(running_.window()->close());
     running_.Stop();
     QCOMPARE(ReadPlain(dir.filePath("Settings.ini")),
-             QByteArray("[Vaxtorin]\r\nAlpha=1\r\nAlphaBlend=120\r\njoshi=1\r\nStatus=2\r\n"));
+             QByteArray::fromStdString(SettingsText({.alpha = 1, .alphaBlend = 120, .joshi = 1, .status = 2})));
 
     QVERIFY(running_.Start(dir.path()));
     QCOMPARE(Horizontal(running_.moveLabel()), Qt::AlignRight);

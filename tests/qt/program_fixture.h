@@ -167,6 +167,12 @@ class RunningProgram {
   }
 
   const GameState& state() const { return program_->state(); }
+  // Every window of the program but the main one, as the program lists them: made, not shown.
+  std::vector<QWidget*> Windows() const {
+    std::vector<QWidget*> made;
+    for (const auto& make : program_->windows()) made.push_back(make());
+    return made;
+  }
   QString FilePath(const QString& name) const { return folder_ + "/" + name; }
   QString DirPath() const { return folder_; }
   ManualTimer& repaintTimer() { return repaintTimer_; }
