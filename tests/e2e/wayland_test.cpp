@@ -252,7 +252,7 @@ class WaylandTest : public QObject {
     QVERIFY(dir_.isValid() && logs_.isValid());
     QVERIFY(!qEnvironmentVariable("WAYLAND_DISPLAY").isEmpty());
     // The keys go to the compositor's window on the test's X server.
-    const QString compositor = Xdotool({"search", "--sync", "--class", "^Weston Compositor$"}, kCeilingMs).section('\n', 0, 0);
+    const QString compositor = Xdotool({"search", "--sync", "--class", "^Weston Compositor$"}).section('\n', 0, 0);
     QVERIFY2(!compositor.isEmpty(), "weston's window is not on the X server");
     Xdotool({"windowfocus", "--sync", compositor});
   }
