@@ -3,6 +3,7 @@
 // The main window.
 #include "app/qt/main_window.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -208,13 +209,21 @@ void MainWindow::ShowMoveCountAlignment(MoveCountAlignment alignment) {
 
 void MainWindow::HideMainWindow() {
   // Said as the window goes: a screen reader says the new name of the window it has active.
-  setAccessibleName(QString::fromUtf8(kHiddenToTray));
+  SetAccessibleNameTold(QString::fromUtf8(kHiddenToTray));
   hide();
+}
+
+void MainWindow::SetAccessibleNameTold(const QString& name) {
+  setAccessibleName(name);
+  // Told, as this Qt does not tell a window's new name itself.
+  if (!QAccessible::isActive()) return;
+  QAccessibleEvent event(this, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&event);
 }
 
 void MainWindow::ShowMainWindowInFront() {
   show();
-  setAccessibleName(QString());  // its caption again, told before it is active, so not said
+  SetAccessibleNameTold(QString());  // its caption again, told before it is active, so not said
 
   raise();
   activateWindow();

@@ -79,6 +79,8 @@ class MainWindow : public QWidget, public GameWindow, public OptionsView, public
   // keyboard comes back here when no other window of the game's has it: the window is active again
   // and the focus on the level list or the board's cursor, where a screen reader says it.
   void TakeTheKeyboardBack();
+  // The window's accessible name (its caption when empty), told to screen readers.
+  void SetAccessibleNameTold(const QString& name);
 
   BoardPanel* board_ = nullptr;
   QFrame* newPanel_ = nullptr;
