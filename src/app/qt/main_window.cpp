@@ -19,6 +19,7 @@
 #include "ui/conversions.h"
 #include "ui/guarded.h"
 #include "ui/menu_item_states.h"
+#include "ui/quiet_close.h"
 #include "ui/message_boxes.h"
 #include "ui/qt_key_press.h"
 #include "ui/window_look.h"
@@ -98,6 +99,12 @@ MainWindow::MainWindow()
   board_->setGeometry(0, 0, kClientWidth, kClientHeight);
   BuildStartPanel();
   for (const ShortcutRow& row : kShortcuts) AddShortcut(this, row);
+  farewell_ = new QLabel(this);
+  farewell_->setObjectName(QStringLiteral("Farewell"));
+  farewell_->setAccessibleName(QString::fromUtf8(kHiddenToTray));
+  farewell_->setFocusPolicy(Qt::StrongFocus);
+  farewell_->setGeometry(0, 0, 1, 1);
+  farewell_->hide();
   // Every other window of the game's is watched for its going.
   qApp->installEventFilter(this);
 }
@@ -208,22 +215,17 @@ void MainWindow::ShowMoveCountAlignment(MoveCountAlignment alignment) {
 }
 
 void MainWindow::HideMainWindow() {
-  // Said as the window goes: a screen reader says the new name of the window it has active.
-  SetAccessibleNameTold(QString::fromUtf8(kHiddenToTray));
+  // Said as the window goes: the focus moves to a word of farewell that draws nothing, and the
+  // window hides once the accessibility bus has passed that on.
+  farewell_->show();
+  farewell_->setFocus(Qt::OtherFocusReason);
+  WaitForTheAccessibilityBus();
   hide();
-}
-
-void MainWindow::SetAccessibleNameTold(const QString& name) {
-  setAccessibleName(name);
-  // Told, as this Qt does not tell a window's new name itself.
-  if (!QAccessible::isActive()) return;
-  QAccessibleEvent event(this, QAccessible::NameChanged);
-  QAccessible::updateAccessibility(&event);
+  farewell_->hide();
 }
 
 void MainWindow::ShowMainWindowInFront() {
   show();
-  SetAccessibleNameTold(QString());  // its caption again, told before it is active, so not said
 
   raise();
   activateWindow();

@@ -16,6 +16,7 @@
 class QAction;
 class QComboBox;
 class QFrame;
+class QLabel;
 class QMenu;
 
 namespace vaxtorin {
@@ -79,13 +80,12 @@ class MainWindow : public QWidget, public GameWindow, public OptionsView, public
   // keyboard comes back here when no other window of the game's has it: the window is active again
   // and the focus on the level list or the board's cursor, where a screen reader says it.
   void TakeTheKeyboardBack();
-  // The window's accessible name (its caption when empty), told to screen readers.
-  void SetAccessibleNameTold(const QString& name);
 
   BoardPanel* board_ = nullptr;
   QFrame* newPanel_ = nullptr;
   QComboBox* level_ = nullptr;
   QMenu* popupMenu_ = nullptr;
+  QLabel* farewell_ = nullptr;  // what boss mode's hiding key says, as the window goes
   QAction* joshi_ = nullptr;
   QAction* clear_ = nullptr;
   QAction* nonClear_ = nullptr;
