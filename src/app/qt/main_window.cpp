@@ -222,6 +222,9 @@ void MainWindow::HideMainWindow() {
   WaitForTheAccessibilityBus();
   hide();
   farewell_->hide();
+  // Shown again, the window gives the keys where they went before.
+  if (StartPanelVisible()) level_->setFocus(Qt::OtherFocusReason);
+  else setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::ShowMainWindowInFront() {
