@@ -14,7 +14,8 @@ namespace {
 
 constexpr const char* kReadWhole = "vaxtorinReadWhole";
 
-// A window read whole: a dialog whose description is its labels' text, top to bottom, left to right.
+// A window read whole: a dialog whose description is its labels' text, top to bottom, left to right,
+// then the window's own description.
 class ReadWholeAccessible : public QAccessibleWidget {
  public:
   explicit ReadWholeAccessible(QWidget* window) : QAccessibleWidget(window, QAccessible::Dialog) {}
@@ -31,6 +32,8 @@ class ReadWholeAccessible : public QAccessibleWidget {
     std::stable_sort(labels.begin(), labels.end(), [&](const QLabel* a, const QLabel* b) { return at(a) < at(b); });
     QStringList texts;
     for (const QLabel* label : labels) texts << label->text();
+    // Then what the window itself says of how it is used.
+    if (!widget()->accessibleDescription().isEmpty()) texts << widget()->accessibleDescription();
     return texts.join(QLatin1Char(' '));
   }
 };
@@ -54,7 +57,15 @@ QAccessibleInterface* WindowAndPanelFactory(const QString& className, QObject* o
 
 }  // namespace
 
-void ReadWholeWhenShown(QWidget* window) { window->setProperty(kReadWhole, true); }
+void ReadWholeWhenShown(QWidget* window) {
+  window->setProperty(kReadWhole, true);
+  // An interface told before (a box's own, made as it was built) gives way to this one.
+  if (QAccessibleInterface* told = QAccessible::queryAccessibleInterface(window)) {
+    if (told->role() != QAccessible::Dialog || !dynamic_cast<ReadWholeAccessible*>(told)) {
+      QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(told));
+    }
+  }
+}
 
 void InstallWindowAndPanelRoles() {
   static const bool installed = (QAccessible::installFactory(WindowAndPanelFactory), true);

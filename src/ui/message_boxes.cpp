@@ -3,6 +3,7 @@
 // The program's two kinds of message box.
 #include "ui/message_boxes.h"
 
+#include "ui/accessible_roles.h"
 #include "ui/centring.h"
 #include "ui/conversions.h"
 #include "ui/window_look.h"
@@ -13,7 +14,11 @@ void ShowApplicationMessage(QMessageBox::Icon icon, const QString& caption, cons
                             const QString& accessibleName) {
   QMessageBox box(icon, QString(), DisplayText(text), QMessageBox::Ok);
   SetCaption(&box, caption);
-  if (!accessibleName.isEmpty()) box.setAccessibleName(accessibleName);
+  // A box with a name of its own is a message read whole under that name, not an alert.
+  if (!accessibleName.isEmpty()) {
+    box.setAccessibleName(accessibleName);
+    ReadWholeWhenShown(&box);
+  }
   box.setWindowModality(Qt::ApplicationModal);
   CentreByFrameWhenShown(&box);
   box.exec();

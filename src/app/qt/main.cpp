@@ -20,6 +20,7 @@
 #include "game/clock_random_source.h"
 #include "options/hidden_copy.h"
 #include "ui/qt_timer.h"
+#include "ui/quiet_close.h"
 #include "ui/window_look.h"
 
 #ifdef VAXTORIN_STARTUP_PROBE
@@ -88,5 +89,8 @@ int main(int argc, char* argv[]) {
   InstallFirstPaintProbe();
 #endif
   program.ShowMainWindow();
-  return QApplication::exec();
+  const int status = QApplication::exec();
+  // The windows go from the screen before they are destroyed, and a screen reader hears only that.
+  vaxtorin::PutWindowsAwayQuietly();
+  return status;
 }

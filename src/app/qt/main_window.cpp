@@ -3,6 +3,7 @@
 // The main window.
 #include "app/qt/main_window.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -18,6 +19,8 @@
 #include "ui/control_table.h"
 #include "ui/conversions.h"
 #include "ui/guarded.h"
+#include "ui/menu_item_states.h"
+#include "ui/quiet_close.h"
 #include "ui/message_boxes.h"
 #include "ui/qt_key_press.h"
 #include "ui/window_look.h"
@@ -63,6 +66,10 @@ constexpr MenuRow kPopupMenu[] = {
     {Item, "Exit1", "終了"},
 };
 
+// What screen readers are told beside what the window draws.
+constexpr const char* kSubmenuWord = "サブメニュー";                // after "オプション", whose item opens one
+constexpr const char* kHiddenToTray = "タスクトレイに隠しました";  // as boss mode hides the window
+
 // Keys that work wherever the focus is in the window.
 const ShortcutRow kShortcuts[] = {
     {"Help", QKeySequence::HelpContents},  // F1
@@ -93,6 +100,14 @@ MainWindow::MainWindow()
   board_->setGeometry(0, 0, kClientWidth, kClientHeight);
   BuildStartPanel();
   for (const ShortcutRow& row : kShortcuts) AddShortcut(this, row);
+  farewell_ = new QLabel(this);
+  farewell_->setObjectName(QStringLiteral("Farewell"));
+  farewell_->setAccessibleName(QString::fromUtf8(kHiddenToTray));
+  farewell_->setFocusPolicy(Qt::StrongFocus);
+  farewell_->setGeometry(0, 0, 1, 1);
+  farewell_->hide();
+  // Every other window of the game's is watched for its going.
+  qApp->installEventFilter(this);
 }
 
 MainWindow::~MainWindow() = default;
@@ -151,11 +166,19 @@ void MainWindow::BuildPopupMenu() {
   popupMenu_ = new QMenu(this);
   popupMenu_->setObjectName(QStringLiteral("PopupMenu1"));
   AddMenuItems(popupMenu_, kPopupMenu, this);
-  joshi_ = popupMenu_->findChild<QAction*>(QStringLiteral("joshi"));
-  joshi_->setChecked(bossModeShown_);
   // Where the window's place on the screen is the compositor's secret, the menu and its submenu
   // open over the window, which is on the screen.
   if (CompositorPlacesWindows()) KeepMenuWithin(popupMenu_, this);
+  TellMenuItemStates(popupMenu_, QString::fromUtf8(kSubmenuWord));
+  const auto item = [this](const char* name) { return popupMenu_->findChild<QAction*>(QString::fromUtf8(name)); };
+  joshi_ = item("joshi");
+  clear_ = item("Clear");
+  nonClear_ = item("NonClear");
+  migi_ = item("Migi");
+  manaka_ = item("Manaka");
+  hidari_ = item("Hidari");
+  // What the window was told before its menu was made.
+  ShowOptionsOnTheMenu();
 }
 
 bool MainWindow::StartPanelVisible() const { return !newPanel_->isHidden(); }
@@ -184,21 +207,53 @@ bool MainWindow::AskYesNo(const std::string& text) { return vaxtorin::AskYesNo(t
 
 int MainWindow::SelectedLevel() const { return level_->currentIndex(); }
 
-void MainWindow::ShowOpacity(bool on, std::uint8_t level) { setWindowOpacity(on ? level / 255.0 : 1.0); }
+void MainWindow::ShowOpacity(bool on, std::uint8_t level) {
+  setWindowOpacity(on ? level / 255.0 : 1.0);
+  transparencyShown_ = on;
+  ShowOptionsOnTheMenu();
+}
 
 void MainWindow::ShowBossMode(bool on) {
   bossModeShown_ = on;
-  if (joshi_) joshi_->setChecked(on);
+  ShowOptionsOnTheMenu();
+}
+
+void MainWindow::ShowOptionsOnTheMenu() {
+  if (!popupMenu_) return;  // the menu takes them when it is made
+  joshi_->setChecked(bossModeShown_);
+  // A screen reader hears which transparency and which place of the count are in force; the menu
+  // draws those items as before.
+  SetInForce(clear_, transparencyShown_);
+  SetInForce(nonClear_, !transparencyShown_);
+  SetInForce(hidari_, alignmentShown_ == MoveCountAlignment::Left);
+  SetInForce(manaka_, alignmentShown_ == MoveCountAlignment::Centre);
+  SetInForce(migi_, alignmentShown_ == MoveCountAlignment::Right);
 }
 
 void MainWindow::ShowMoveCountAlignment(MoveCountAlignment alignment) {
+  alignmentShown_ = alignment;
+  ShowOptionsOnTheMenu();
   board_->SetMoveTextAlignment(alignment == MoveCountAlignment::Left     ? Qt::AlignLeft
                                : alignment == MoveCountAlignment::Centre ? Qt::AlignHCenter
                                                                          : Qt::AlignRight);
 }
 
+void MainWindow::HideMainWindow() {
+  // Said as the window goes: the focus moves to a word of farewell that draws nothing, and the
+  // window hides once the accessibility bus has passed that on.
+  farewell_->show();
+  farewell_->setFocus(Qt::OtherFocusReason);
+  WaitForTheAccessibilityBus();
+  hide();
+  farewell_->hide();
+  // Shown again, the window gives the keys where they went before.
+  if (StartPanelVisible()) level_->setFocus(Qt::OtherFocusReason);
+  else setFocus(Qt::OtherFocusReason);
+}
+
 void MainWindow::ShowMainWindowInFront() {
   show();
+
   raise();
   activateWindow();
 }
@@ -243,6 +298,37 @@ void MainWindow::focusInEvent(QFocusEvent* event) {
   // Back on the board (a game has started, a dialog or the menu has closed): the cursor's cell has the
   // focus a screen reader follows, told after Qt has told it the window has the focus.
   QMetaObject::invokeMethod(board_, &BoardPanel::ReportCursorFocus, Qt::QueuedConnection);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Hide && watched != this && watched->isWidgetType() &&
+      static_cast<QWidget*>(watched)->isWindow()) {
+    QMetaObject::invokeMethod(this, &MainWindow::TakeTheKeyboardBack, Qt::QueuedConnection);
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void MainWindow::TakeTheKeyboardBack() {
+  if (!isVisible() || isMinimized() || QApplication::activeModalWidget() || QApplication::activePopupWidget()) return;
+  if (QApplication::activeWindow() == this) return;
+  // Another window of the game's that is showing (the help, the ranking, the administrator window)
+  // takes the keyboard itself.
+  for (const QWidget* other : QApplication::topLevelWidgets()) {
+    if (other != this && other->isVisible() && other->windowType() != Qt::ToolTip) return;
+  }
+  // A file dialog whose name completer was open as it closed leaves the window with the keyboard's
+  // input but not active to Qt, so that nothing reaches a screen reader: it is made active again.
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+  if (QGuiApplication::focusWindow() == windowHandle()) QApplication::setActiveWindow(this);
+  else activateWindow();
+#else
+  activateWindow();
+#endif
+  // The focus goes back where it was (the button that opened a dialog, say), or where the keyboard goes on.
+  const QWidget* last = focusWidget();
+  if (last && last->isVisible()) return;
+  if (StartPanelVisible()) level_->setFocus(Qt::ActiveWindowFocusReason);
+  else setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -16,6 +16,7 @@
 class QAction;
 class QComboBox;
 class QFrame;
+class QLabel;
 class QMenu;
 
 namespace vaxtorin {
@@ -50,7 +51,7 @@ class MainWindow : public QWidget, public GameWindow, public OptionsView, public
   void ShowBossMode(bool on) override;
   void ShowMoveCountAlignment(MoveCountAlignment alignment) override;
   // BossModeWindow
-  void HideMainWindow() override { hide(); }
+  void HideMainWindow() override;
   void ShowMainWindowInFront() override;
   void ShowError(const std::string& text) override;
 
@@ -69,20 +70,35 @@ class MainWindow : public QWidget, public GameWindow, public OptionsView, public
   void closeEvent(QCloseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildStartPanel();
   void BuildPopupMenu();
+  void ShowOptionsOnTheMenu();
   // Shift+F10 and the Menu key during a game: the cells' menu at the keyboard's cursor, or at the
   // board's centre while there is none.
   void ShowPopupMenuAtCursor();
+  // After another window of the game's has gone (a dialog, a box, the menu, a file dialog), the
+  // keyboard comes back here when no other window of the game's has it: the window is active again
+  // and the focus on the level list or the board's cursor, where a screen reader says it.
+  void TakeTheKeyboardBack();
 
   BoardPanel* board_ = nullptr;
   QFrame* newPanel_ = nullptr;
   QComboBox* level_ = nullptr;
   QMenu* popupMenu_ = nullptr;
+  QLabel* farewell_ = nullptr;  // what boss mode's hiding key says, as the window goes
   QAction* joshi_ = nullptr;
-  bool bossModeShown_ = false;  // shown by joshi_ once the menu is made
+  QAction* clear_ = nullptr;
+  QAction* nonClear_ = nullptr;
+  QAction* migi_ = nullptr;
+  QAction* manaka_ = nullptr;
+  QAction* hidari_ = nullptr;
+  // The options as the window was last told them, which the menu shows once it is made.
+  bool bossModeShown_ = false;
+  bool transparencyShown_ = false;
+  MoveCountAlignment alignmentShown_ = MoveCountAlignment::Right;
 };
 
 }  // namespace vaxtorin

@@ -9,11 +9,20 @@
 #include <QLabel>
 #include <QScrollBar>
 
+#include "ui/accessible_roles.h"
 #include "ui/qt_key_press.h"
 #include "ui/centring.h"
 #include "ui/window_look.h"
 
 namespace vaxtorin {
+namespace {
+
+// What screen readers are told of the dialog beside what it draws: the slider's name, and how the
+// dialog closes, after its two ends ("薄く", "濃く") that it reads whole.
+constexpr const char* kSliderName = "透明度";
+constexpr const char* kHowItCloses = "Alt+F4で閉じます";
+
+}  // namespace
 
 // The slider: its keys move it as SliderMoveFor says.
 class Toumeido : public QScrollBar {
@@ -83,7 +92,7 @@ QtTransparencyDialog::QtTransparencyDialog()
   light->setGeometry(4, 11, 26, 12);
   toumeido_ = new Toumeido(Qt::Horizontal, this);
   toumeido_->setObjectName(QStringLiteral("Toumeido"));
-  toumeido_->setAccessibleName(QStringLiteral("透明度"));
+  toumeido_->setAccessibleName(QString::fromUtf8(kSliderName));
   toumeido_->setGeometry(32, 9, 169, 16);
   toumeido_->setRange(kSliderMinimum, kSliderMaximum);
   toumeido_->setSingleStep(1);
@@ -95,6 +104,9 @@ QtTransparencyDialog::QtTransparencyDialog()
   toumeido_->setFocus();
 
   connect(toumeido_, &QScrollBar::valueChanged, this, &QtTransparencyDialog::ToumeidoChange);
+
+  setAccessibleDescription(QString::fromUtf8(kHowItCloses));
+  ReadWholeWhenShown(this);
 }
 
 void QtTransparencyDialog::ShowModal() {
