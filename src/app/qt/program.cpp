@@ -60,7 +60,7 @@ Program::Program(DataFolder data, ProgramServices services) : data_(std::move(da
       std::make_unique<AdministratorWindowOnFirstUse>([this](QtAdministratorWindow& w) { WireAdministratorWindow(w); });
   tray_ = std::make_unique<QtTrayIcon>();
   showAgainCalls_ = std::make_unique<QtShowAgainCalls>(services_.hiddenCopyName, ::geteuid());
-  help_ = std::make_unique<HelpWindow>();  // its window is made when first asked for
+  help_ = std::make_unique<HelpWindow>(services_.helpPage);  // its window is made when first asked for
   nameBox_ = std::make_unique<NameBox>();
   loginBox_ = std::make_unique<LoginBox>();
   boardFileDialogs_ = std::make_unique<QtBoardFileDialogs>(mainWindow_.get());
