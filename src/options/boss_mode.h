@@ -10,11 +10,12 @@
 #include "base/key_press.h"
 #include "options/options_model.h"
 #include "base/one_shot_timer.h"
+#include "base/spoken_text.h"
 
 namespace vaxtorin {
 
 inline constexpr const char* kTrayTip = "Vaxtorin";
-inline constexpr const char* kTrayIconError = "タスクトレイにアイコンを登録できません。";
+inline constexpr const char* kTrayIconError = QT_TRANSLATE_NOOP("Vaxtorin", "タスクトレイにアイコンを登録できません。");
 
 // The program's icon in the desktop's notification area.
 class TrayIcon {

@@ -8,14 +8,15 @@
 #include <optional>
 #include <string>
 
+#include "base/spoken_text.h"
 #include "files/file_location.h"
 #include "game/board.h"
 #include "game/crossings.h"
 
 namespace vaxtorin {
 
-inline constexpr const char* kNamePrompt = "最高手数です！名前を入力してください";
-inline constexpr const char* kResetQuestion = "ランキングがクリアされます。\r\nよろしいですか？";
+inline constexpr const char* kNamePrompt = QT_TRANSLATE_NOOP("Vaxtorin", "最高手数です！名前を入力してください");
+inline constexpr const char* kResetQuestion = QT_TRANSLATE_NOOP("Vaxtorin", "ランキングがクリアされます。\r\nよろしいですか？");
 
 // Asks for the record holder's name; nothing on Cancel.
 class NameQuestion {

@@ -14,7 +14,8 @@ namespace {
 
 constexpr const char* kReadWhole = "vaxtorinReadWhole";
 
-// A window read whole: a dialog whose description is its labels' text, top to bottom, left to right.
+// A window read whole: a dialog whose description is its labels' text, top to bottom, left to right,
+// each as a screen reader is told it (its name in the desktop's language where it has one).
 class ReadWholeAccessible : public QAccessibleWidget {
  public:
   explicit ReadWholeAccessible(QWidget* window) : QAccessibleWidget(window, QAccessible::Dialog) {}
@@ -30,7 +31,7 @@ class ReadWholeAccessible : public QAccessibleWidget {
     };
     std::stable_sort(labels.begin(), labels.end(), [&](const QLabel* a, const QLabel* b) { return at(a) < at(b); });
     QStringList texts;
-    for (const QLabel* label : labels) texts << label->text();
+    for (const QLabel* label : labels) texts << (label->accessibleName().isEmpty() ? label->text() : label->accessibleName());
     return texts.join(QLatin1Char(' '));
   }
 };

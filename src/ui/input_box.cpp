@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "ui/centring.h"
+#include "ui/spoken.h"
 #include "ui/window_look.h"
 
 namespace vaxtorin {
@@ -24,6 +25,7 @@ InputBox::InputBox(const QString& caption, const QString& prompt, int maxLength,
   setWindowModality(Qt::ApplicationModal);
   auto* layout = new QVBoxLayout(this);
   auto* label = new QLabel(prompt, this);
+  label->setAccessibleName(Spoken(prompt.toStdString()));
   layout->addWidget(label);
   field_ = new QLineEdit(this);
   field_->setObjectName(QStringLiteral("Field"));
@@ -42,6 +44,7 @@ InputBox::InputBox(const QString& caption, const QString& prompt, int maxLength,
   ok_ = new QPushButton(QStringLiteral("OK"), this);
   ok_->setObjectName(QStringLiteral("OK"));
   cancel_ = new QPushButton(QStringLiteral("キャンセル"), this);
+  cancel_->setAccessibleName(Spoken(QT_TRANSLATE_NOOP("Vaxtorin", "キャンセル")));
   cancel_->setObjectName(QStringLiteral("Cancel"));
   ok_->setDefault(true);
   buttons->addWidget(ok_);

@@ -3,17 +3,29 @@
 // The program's two kinds of message box.
 #include "ui/message_boxes.h"
 
+#include <QLabel>
+
 #include "ui/centring.h"
 #include "ui/conversions.h"
+#include "ui/spoken.h"
 #include "ui/window_look.h"
 
 namespace vaxtorin {
+namespace {
+
+// A screen reader is told the box's text in the desktop's language; the box shows it as it is.
+void TellText(QMessageBox& box, const std::string& text) {
+  if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) label->setAccessibleName(Spoken(text));
+}
+
+}  // namespace
 
 void ShowApplicationMessage(QMessageBox::Icon icon, const QString& caption, const std::string& text,
                             const QString& accessibleName) {
   QMessageBox box(icon, QString(), DisplayText(text), QMessageBox::Ok);
   SetCaption(&box, caption);
   if (!accessibleName.isEmpty()) box.setAccessibleName(accessibleName);
+  TellText(box, text);
   box.setWindowModality(Qt::ApplicationModal);
   CentreByFrameWhenShown(&box);
   box.exec();
@@ -22,6 +34,7 @@ void ShowApplicationMessage(QMessageBox::Icon icon, const QString& caption, cons
 bool AskYesNo(QWidget* owner, const std::string& text) {
   QMessageBox box(QMessageBox::Question, QString(), DisplayText(text), QMessageBox::Yes | QMessageBox::No, owner);
   SetCaption(&box, QString());
+  TellText(box, text);
   box.setDefaultButton(QMessageBox::Yes);
   box.setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
   CentreByFrameWhenShown(&box);

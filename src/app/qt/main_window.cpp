@@ -19,6 +19,7 @@
 #include "ui/guarded.h"
 #include "ui/message_boxes.h"
 #include "ui/qt_key_press.h"
+#include "ui/spoken.h"
 #include "ui/window_look.h"
 #include "base/levels.h"
 
@@ -30,36 +31,36 @@ constexpr int kClientHeight = 219;
 
 // The start panel's buttons, top to bottom (the level list sits above them).
 constexpr ButtonRow kStartPanelButtons[] = {
-    {"NewGameBtn", "新規ゲーム開始", {24, 48, 153, 25}},
-    {"Tuduki", "続きから（ファイルを開く）", {24, 88, 153, 25}},  // tuduki: to continue
-    {"ShowRank", "ランキングを見る", {24, 128, 153, 25}},
-    {"ShowVer", "バージョン情報", {24, 160, 153, 25}},
+    {"NewGameBtn", QT_TRANSLATE_NOOP("Vaxtorin", "新規ゲーム開始"), {24, 48, 153, 25}},
+    {"Tuduki", QT_TRANSLATE_NOOP("Vaxtorin", "続きから（ファイルを開く）"), {24, 88, 153, 25}},  // tuduki: to continue
+    {"ShowRank", QT_TRANSLATE_NOOP("Vaxtorin", "ランキングを見る"), {24, 128, 153, 25}},
+    {"ShowVer", QT_TRANSLATE_NOOP("Vaxtorin", "バージョン情報"), {24, 160, 153, 25}},
 };
 
 // The cells' popup menu, top to bottom.
 using enum MenuRowKind;
 constexpr MenuRow kPopupMenu[] = {
-    {Item, "NerGame", "新規ゲーム"},
+    {Item, "NerGame", QT_TRANSLATE_NOOP("Vaxtorin", "新規ゲーム")},
     {Separator, "N11"},
-    {Item, "Load", "盤面を呼び出し"},
-    {Item, "Save", "盤面に名前を付けて保存"},
+    {Item, "Load", QT_TRANSLATE_NOOP("Vaxtorin", "盤面を呼び出し")},
+    {Item, "Save", QT_TRANSLATE_NOOP("Vaxtorin", "盤面に名前を付けて保存")},
     {Separator, "N2"},
-    {Submenu, "Window1", "オプション"},
-    {CheckItem, "joshi", "上司対策モード"},  // joshi: the boss
+    {Submenu, "Window1", QT_TRANSLATE_NOOP("Vaxtorin", "オプション")},
+    {CheckItem, "joshi", QT_TRANSLATE_NOOP("Vaxtorin", "上司対策モード")},  // joshi: the boss
     {Separator, "N4"},
-    {Item, "Clear", "透明化"},
-    {Item, "NonClear", "透明化解除"},
-    {Item, "ClearValue", "透明度変更"},
+    {Item, "Clear", QT_TRANSLATE_NOOP("Vaxtorin", "透明化")},
+    {Item, "NonClear", QT_TRANSLATE_NOOP("Vaxtorin", "透明化解除")},
+    {Item, "ClearValue", QT_TRANSLATE_NOOP("Vaxtorin", "透明度変更")},
     {Separator, "N7"},
-    {Item, "Migi", "ステータスバーの右に手を表示"},    // right
-    {Item, "Manaka", "ステータスバーの中央に手を表示"},  // centre
-    {Item, "Hidari", "ステータスバーの左に手を表示"},  // left
+    {Item, "Migi", QT_TRANSLATE_NOOP("Vaxtorin", "ステータスバーの右に手を表示")},    // right
+    {Item, "Manaka", QT_TRANSLATE_NOOP("Vaxtorin", "ステータスバーの中央に手を表示")},  // centre
+    {Item, "Hidari", QT_TRANSLATE_NOOP("Vaxtorin", "ステータスバーの左に手を表示")},  // left
     {EndSubmenu},
     {Separator, "N1"},
-    {Item, "Rank", "ランキングを見る"},
-    {Item, "About1", "バージョン情報"},
+    {Item, "Rank", QT_TRANSLATE_NOOP("Vaxtorin", "ランキングを見る")},
+    {Item, "About1", QT_TRANSLATE_NOOP("Vaxtorin", "バージョン情報")},
     {Separator, "N3"},
-    {Item, "Exit1", "終了"},
+    {Item, "Exit1", QT_TRANSLATE_NOOP("Vaxtorin", "終了")},
 };
 
 // Keys that work wherever the focus is in the window.
@@ -112,6 +113,7 @@ void MainWindow::BuildStartPanel() {
   newPanel_->setAutoFillBackground(true);
 
   auto* label1 = new QLabel(QStringLiteral("難易度"), newPanel_);
+  label1->setAccessibleName(Spoken(QT_TRANSLATE_NOOP("Vaxtorin", "難易度")));
   label1->setGeometry(24, 8, 36, 12);
 
   level_ = new LevelList(newPanel_);

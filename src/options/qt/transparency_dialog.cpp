@@ -11,6 +11,7 @@
 
 #include "ui/qt_key_press.h"
 #include "ui/centring.h"
+#include "ui/spoken.h"
 #include "ui/window_look.h"
 
 namespace vaxtorin {
@@ -76,14 +77,16 @@ QtTransparencyDialog::QtTransparencyDialog()
   (void)accessible;
   setObjectName(QStringLiteral("Toumei"));
   SetCaption(this, QStringLiteral("透明度変更"));
+  setAccessibleName(Spoken(QT_TRANSLATE_NOOP("Vaxtorin", "透明度変更")));
   setFont(GameFont());
   setFixedSize(233, 34);
 
   auto* light = new QLabel(QStringLiteral("薄く"), this);
+  light->setAccessibleName(Spoken(QT_TRANSLATE_NOOP("Vaxtorin", "薄く")));
   light->setGeometry(4, 11, 26, 12);
   toumeido_ = new Toumeido(Qt::Horizontal, this);
   toumeido_->setObjectName(QStringLiteral("Toumeido"));
-  toumeido_->setAccessibleName(QStringLiteral("透明度"));
+  toumeido_->setAccessibleName(Spoken(QT_TRANSLATE_NOOP("Vaxtorin", "透明度")));
   toumeido_->setGeometry(32, 9, 169, 16);
   toumeido_->setRange(kSliderMinimum, kSliderMaximum);
   toumeido_->setSingleStep(1);
@@ -91,6 +94,7 @@ QtTransparencyDialog::QtTransparencyDialog()
   toumeido_->setValue(OptionsModel{}.alphaBlendValue);  // replaced each time the dialog opens
   toumeido_->setFocusPolicy(Qt::StrongFocus);
   auto* dark = new QLabel(QStringLiteral("濃く"), this);
+  dark->setAccessibleName(Spoken(QT_TRANSLATE_NOOP("Vaxtorin", "濃く")));
   dark->setGeometry(205, 11, 26, 12);
   toumeido_->setFocus();
 
