@@ -156,5 +156,9 @@ Is that all right?</translation>
         <source>%1手目</source>
         <translation>move %1</translation>
     </message>
+    <message>
+        <source>名無しさん</source>
+        <translation>Anonymous</translation>
+    </message>
 </context>
 </TS>

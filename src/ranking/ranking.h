@@ -16,6 +16,9 @@
 namespace vaxtorin {
 
 inline constexpr const char* kNamePrompt = QT_TRANSLATE_NOOP("Vaxtorin", "最高手数です！名前を入力してください");
+// The name stored for a record without one: the same in the file in every language; a screen reader
+// is told its translation.
+inline constexpr const char* kNoName = QT_TRANSLATE_NOOP("Vaxtorin", "名無しさん");
 inline constexpr const char* kResetQuestion = QT_TRANSLATE_NOOP("Vaxtorin", "ランキングがクリアされます。\r\nよろしいですか？");
 
 // Asks for the record holder's name; nothing on Cancel.

@@ -30,6 +30,7 @@ InputBox::InputBox(const QString& caption, const QString& prompt, int maxLength,
   field_ = new QLineEdit(this);
   field_->setObjectName(QStringLiteral("Field"));
   label->setBuddy(field_);  // screen readers read the field as labelled by the prompt
+  field_->setAccessibleName(label->accessibleName());
   field_->setMaxLength(maxLength);
   field_->setEchoMode(echo);
   field_->setMinimumWidth(240);

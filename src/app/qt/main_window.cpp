@@ -167,7 +167,7 @@ void MainWindow::SetStartPanelVisible(bool visible) {
 
 void MainWindow::ShowCongratulation(const std::string& text) {
   // A screen reader calls the box by the count of the clear, which it says before the text.
-  ShowApplicationMessage(QMessageBox::Information, QString(), text, board_->MoveText());
+  ShowApplicationMessage(QMessageBox::Information, QString(), text, SpokenMoveCount(board_->MoveText()));
 }
 
 void MainWindow::SetCaption(const std::string& caption) { vaxtorin::SetCaption(this, ToQString(caption)); }

@@ -102,6 +102,8 @@ void QtRankingWindow::SetMovesText(int row, const std::string& text) {
 void QtRankingWindow::SetNameText(int row, const std::string& text) {
   QLabel* label = names_[static_cast<std::size_t>(row - 1)];
   label->setText(ToQString(text));
+  // A player's name is told as it is; the name of a record without one, in the desktop's language.
+  label->setAccessibleName(text == kNoName ? Spoken(kNoName) : QString());
   label->adjustSize();
 }
 
