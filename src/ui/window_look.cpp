@@ -20,14 +20,20 @@ namespace vaxtorin {
 
 QStringList GameFamilies(const QStringList& installed) {
   // The family the screens were drawn in, then the Japanese gothic fonts of Linux desktops in the
-  // order fontconfig picks them for the game's texts when the first is missing.
-  static const QString kPreferred[] = {QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"),
-                                       QStringLiteral("VL Gothic"), QStringLiteral("Noto Sans CJK JP")};
-  for (const QString& family : kPreferred) {
-    if (installed.contains(family)) return {family};
+  // order fontconfig picks them for the game's texts when the first is missing. Each by every name
+  // its font gives: Qt lists a family by its name in the desktop's language ("IPA Pゴシック" under
+  // ja_JP, "IPAPGothic" elsewhere), and the screen is the same in every language.
+  static const QStringList kPreferred[] = {{QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic")},
+                                           {QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック")},
+                                           {QStringLiteral("VL Gothic"), QStringLiteral("VL ゴシック")},
+                                           {QStringLiteral("Noto Sans CJK JP")}};
+  for (const QStringList& names : kPreferred) {
+    for (const QString& name : names) {
+      if (installed.contains(name)) return {name};
+    }
   }
   // None of them: the first two, and Qt asks fontconfig for any font that draws the text.
-  return {kPreferred[0], kPreferred[1]};
+  return {kPreferred[0].front(), kPreferred[1].front()};
 }
 
 QFont GameFont(int pixelHeight) {
