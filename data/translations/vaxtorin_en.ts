@@ -160,5 +160,33 @@ Is that all right?</translation>
         <source>名無しさん</source>
         <translation>Anonymous</translation>
     </message>
+    <message>
+        <source>ファイル %s を作成できません</source>
+        <translation>The file %s cannot be created.</translation>
+    </message>
+    <message>
+        <source>ファイル %s は開けません</source>
+        <translation>The file %s cannot be opened.</translation>
+    </message>
+    <message>
+        <source>%s に書き込めません</source>
+        <translation>Cannot write to %s.</translation>
+    </message>
+    <message>
+        <source>別の Vaxtorin が使用中のため、%s に書き込めません</source>
+        <translation>Another copy of Vaxtorin is writing, so %s cannot be written.</translation>
+    </message>
+    <message>
+        <source>%s が書き込みの途中でほかのプログラムに置き換えられたため、書き込みませんでした</source>
+        <translation>Another program replaced %s while it was being written, so nothing was written.</translation>
+    </message>
+    <message>
+        <source>フォルダー %s はあなた専用ではない（ほかのユーザーのものか、ほかのユーザーも書き込める）ため、書き込みません</source>
+        <translation>The folder %s is not yours alone (another account owns it, or others can write it), so nothing is written there.</translation>
+    </message>
+    <message>
+        <source>%s はほかのユーザーのファイルのため、書き込みません</source>
+        <translation>%s is another account&apos;s file, so it is not written.</translation>
+    </message>
 </context>
 </TS>

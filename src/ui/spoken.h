@@ -7,16 +7,25 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <cstddef>
 #include <string>
 
 #include "base/spoken_text.h"
 
 namespace vaxtorin {
 
-inline QString Spoken(const char* text) {
-  return QCoreApplication::translate("Vaxtorin", text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
+// A text as it stands, or one made from a pattern of SpeakPatterns() with its %s filled in (an
+// error's message with its path): the translated pattern with the same filling.
+QString Spoken(const char* text);
 inline QString Spoken(const std::string& text) { return Spoken(text.c_str()); }
+
+// A pattern with one %s, marked for lupdate where it is written, whose filled texts Spoken() tells
+// in translation; and a table of them.
+void SpeakPattern(const char* pattern);
+template <std::size_t N>
+void SpeakPatterns(const char* const (&patterns)[N]) {
+  for (const char* pattern : patterns) SpeakPattern(pattern);
+}
 
 // The move count as a screen reader is told it: "12手目" (the status bar's text), "move 12".
 QString SpokenMoveCount(const QString& moveText);

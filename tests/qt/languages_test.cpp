@@ -7,8 +7,10 @@
 #include <QTextBrowser>
 #include <QtTest>
 
+#include "files/storage_error.h"
 #include "program_fixture.h"
 #include "qt/modal_helpers.h"
+#include "ui/guarded.h"
 #include "ui/translation.h"
 
 namespace vaxtorin::testing {
@@ -112,7 +114,17 @@ class LanguagesTest : public QObject {
       running_.Tick();
       QCOMPARE(clearAndName.answered(), 2);
     }
+    {
+      // An error's message with its path, as the storage layer raises it.
+      ModalAnswer error(CollectAndClose(told));
+      ShowError(StorageError(kAnotherCopyIsWriting, "/tmp/board.vxt").what());
+      QVERIFY(error.seen());
+    }
     QVERIFY(told.size() > 60);
+    const auto message = std::find_if(told.begin(), told.end(), [](const Told& t) { return t.where.endsWith(QLatin1String("/qt_msgbox_label")) && t.name.contains(QLatin1String("/tmp/board.vxt")); });
+    QVERIFY(message != told.end());
+    QCOMPARE(message->name, english ? QStringLiteral("Another copy of Vaxtorin is writing, so /tmp/board.vxt cannot be written.")
+                                    : QStringLiteral("別の Vaxtorin が使用中のため、/tmp/board.vxt に書き込めません"));
 
     // The cell as the game tells it (the second look at the main window, during the game).
     const auto cell = std::find_if(told.rbegin(), told.rend(), [](const Told& t) { return t.where.endsWith(QLatin1String("/Panel8")); });

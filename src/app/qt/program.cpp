@@ -15,6 +15,7 @@
 #include "app/qt/main_window.h"
 #include "boards/board_handlers.h"
 #include "boards/qt/board_file_dialogs.h"
+#include "files/storage_error.h"
 #include "game/game_handlers.h"
 #include "game/qt/board_panel.h"
 #include "game/qt/cell_panel.h"
@@ -31,6 +32,7 @@
 #include "ui/accessible_roles.h"
 #include "ui/guarded.h"
 #include "ui/secret_fields.h"
+#include "ui/spoken.h"
 
 namespace vaxtorin {
 namespace {
@@ -44,6 +46,8 @@ void On(Window* window, Signal signal, Handler handler) {
 }  // namespace
 
 Program::Program(DataFolder data, ProgramServices services) : data_(std::move(data)), services_(std::move(services)) {
+  // An error's message is told to a screen reader in the desktop's language, its path as it is.
+  SpeakPatterns(kStorageMessages);
   // What screen readers are told of the windows, before any window can tell them anything.
   CellPanel::InstallAccessibility();
   InstallWindowAndPanelRoles();
