@@ -83,9 +83,15 @@ class LanguagesTest : public QObject {
     QFETCH(QStringList, languages);
     QFETCH(bool, english);
     QCOMPARE(InstallProgramTranslation(languages), !english);
+    running_.SetHelpPage(english ? "help.en.html" : "help.html");  // as the program chooses it
     QVERIFY(running_.Start());
     QList<Told> told;
     CollectWindow(running_.window(), told);
+    QTest::keyClick(running_.window(), Qt::Key_F1);
+    QWidget* help = TopLevel(QStringLiteral("Help"));
+    QVERIFY(help);
+    CollectWindow(help, told);
+    help->close();
     QVERIFY(running_.StartNewGame());
     CollectWindow(running_.window(), told);
     QMenu* menu = running_.popupMenu();
@@ -97,6 +103,11 @@ class LanguagesTest : public QObject {
       ModalAnswer shown(CollectAndClose(told));
       running_.menuItem(item)->trigger();
       QVERIFY2(shown.seen(), item);
+    }
+    {
+      ModalAnswer login(CollectAndClose(told));  // the administrator's login box, Ctrl+K during a game
+      QTest::keyClick(running_.window(), Qt::Key_K, Qt::ControlModifier);
+      QVERIFY(login.seen());
     }
     {
       ModalAnswer question(CollectAndClose(told));  // the question before the game is discarded: No
