@@ -157,10 +157,7 @@ def main():
     runtime = os.path.join(home, "run")
     os.makedirs(runtime, mode=0o700)
     environment = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, "config"),
-                       XDG_DATA_HOME=os.path.join(home, "data"), XDG_RUNTIME_DIR=runtime,
-                       # The desktop's language: C.UTF-8 unless the run names another (its locale found
-                       # through LOCPATH when it is the test's own).
-                       LANG=os.environ.get("VAXTORIN_TEST_LANG", "C.UTF-8"),
+                       XDG_DATA_HOME=os.path.join(home, "data"), XDG_RUNTIME_DIR=runtime, LANG="C.UTF-8",
                        QT_QPA_PLATFORM="xcb")
     environment.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)  # Orca asks for it, as on a desktop
     processes = []
@@ -316,6 +313,7 @@ def main():
         shutil.rmtree(home, ignore_errors=True)
 
 
-main()
-print("%d failed" % len(failures))
-sys.exit(1 if failures else 0)
+if __name__ == "__main__":  # the English desktop's test takes its tools from here
+    main()
+    print("%d failed" % len(failures))
+    sys.exit(1 if failures else 0)
