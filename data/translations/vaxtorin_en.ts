@@ -188,5 +188,21 @@ Is that all right?</translation>
         <source>%s はほかのユーザーのファイルのため、書き込みません</source>
         <translation>%s is another account&apos;s file, so it is not written.</translation>
     </message>
+    <message>
+        <source>サブメニュー</source>
+        <translation>submenu</translation>
+    </message>
+    <message>
+        <source>タスクトレイに隠しました</source>
+        <translation>Hidden in the notification area</translation>
+    </message>
+    <message>
+        <source>Alt+F4で閉じます</source>
+        <translation>Alt+F4 closes it</translation>
+    </message>
+    <message>
+        <source>名前の入力</source>
+        <translation>Name entry</translation>
+    </message>
 </context>
 </TS>

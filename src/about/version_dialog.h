@@ -6,6 +6,7 @@
 #include <string>
 
 #include "about/link_opener.h"
+#include "base/on_first_use.h"
 #include "base/version.h"
 #include "base/spoken_text.h"
 
@@ -31,22 +32,22 @@ class VersionDialog {
 // button and its link.
 class VersionDialogHandlers {
  public:
-  VersionDialogHandlers(std::string linkAddress, LinkOpener& opener, VersionDialog& dialog)
+  VersionDialogHandlers(std::string linkAddress, LinkOpener& opener, OnFirstUse<VersionDialog>& dialog)
       : linkAddress_(std::move(linkAddress)), opener_(opener), dialog_(dialog) {}
   // "バージョン情報", from the menu or the start panel.
-  void Show() { dialog_.ShowModal(); }
+  void Show() { dialog_->ShowModal(); }
   // "閉じる".
-  void Close() { dialog_.Close(); }
+  void Close() { dialog_->Close(); }
   // A click on the link: the address opens, then the link shows that it was followed.
   void OpenLink() {
     opener_.Open(linkAddress_);
-    dialog_.ShowLinkVisited();
+    dialog_->ShowLinkVisited();
   }
 
  private:
   std::string linkAddress_;
   LinkOpener& opener_;
-  VersionDialog& dialog_;
+  OnFirstUse<VersionDialog>& dialog_;
 };
 
 }  // namespace vaxtorin

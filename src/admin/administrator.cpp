@@ -11,7 +11,7 @@ void AdministratorLogin::KeyDown(const KeyPress& press) {
   if (press.key != 'K' || !press.ctrl) return;
   const std::string hash = ReadAdminPasswordHash(settingsFile_);
   const auto check = [hash](const std::string& typed) { return VerifyAdminPassword(hash, typed); };
-  if (question_.AskPassword(kLoginCaption, kLoginPrompt, check)) window_.ShowInFront();
+  if (question_.AskPassword(kLoginCaption, kLoginPrompt, check)) window_->ShowInFront();
 }
 
 }  // namespace vaxtorin

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/key_press.h"
+#include "base/on_first_use.h"
 #include "files/file_location.h"
 #include "game/generator.h"
 
@@ -36,7 +37,7 @@ class PasswordQuestion {
 // hash in the settings file), and the right one opens the window.
 class AdministratorLogin {
  public:
-  AdministratorLogin(FileLocation settingsFile, PasswordQuestion& question, AdministratorWindow& window)
+  AdministratorLogin(FileLocation settingsFile, PasswordQuestion& question, OnFirstUse<AdministratorWindow>& window)
       : settingsFile_(std::move(settingsFile)), question_(question), window_(window) {}
   // The K key with Ctrl held; Shift and Alt are not looked at.
   void KeyDown(const KeyPress& press);
@@ -44,7 +45,7 @@ class AdministratorLogin {
  private:
   FileLocation settingsFile_;
   PasswordQuestion& question_;
-  AdministratorWindow& window_;
+  OnFirstUse<AdministratorWindow>& window_;
 };
 
 }  // namespace vaxtorin

@@ -8,7 +8,9 @@
 namespace vaxtorin {
 
 // "Level 1" to "Level kLevelCount": the level list's items, 0 to kLevelCount - 1. Adding a level is
-// this one number (and its generator rule holds for it: generator.h).
+// this one number in the code (and its generator rule holds for it: generator.h); the texts that name
+// the levels (the help, the manual pages, the README, the AppStream text) follow it, and
+// tests/house/level_texts.cmake names those that do not.
 inline constexpr int kLevelCount = 7;
 
 // In the files (a board's "GameMode", the best scores' "LevelN" and "NameN"), a board without a level

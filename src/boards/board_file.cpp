@@ -33,4 +33,10 @@ std::string BoardSavePath(const std::string& name) {
   return name.find(".vxt") == std::string::npos ? name + ".vxt" : name;
 }
 
+std::string BoardOpenPath(const std::string& name, const std::function<bool(const std::string&)>& exists) {
+  if (exists(name)) return name;
+  const std::string saved = BoardSavePath(name);
+  return saved != name && exists(saved) ? saved : name;
+}
+
 }  // namespace vaxtorin

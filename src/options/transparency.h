@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/key_press.h"
+#include "base/on_first_use.h"
 #include "options/options_model.h"
 
 namespace vaxtorin {
@@ -33,17 +34,17 @@ class TransparencyDialog {
 // dialog's (Toumei) showing and slider (Toumeido).
 class Transparency {
  public:
-  Transparency(OptionsModel& options, OptionsView& view, TransparencyDialog& dialog)
+  Transparency(OptionsModel& options, OptionsView& view, OnFirstUse<TransparencyDialog>& dialog)
       : options_(options), view_(view), dialog_(dialog) {}
 
   // "透明化" and "透明化解除".
   void TurnOn() { SetAlphaBlend(true); }
   void TurnOff() { SetAlphaBlend(false); }
   // "透明度変更": the dialog, modal.
-  void ShowLevelDialog() { dialog_.ShowModal(); }
+  void ShowLevelDialog() { dialog_->ShowModal(); }
   // The dialog opens: the slider takes the window's level (a level below 5 becomes 5 through the
   // change event).
-  void PutLevelOnSlider() { dialog_.SetSliderPosition(options_.alphaBlendValue); }
+  void PutLevelOnSlider() { dialog_->SetSliderPosition(options_.alphaBlendValue); }
   // Every move of the slider sets the level at once.
   void SetLevel(int position);
 
@@ -55,7 +56,7 @@ class Transparency {
 
   OptionsModel& options_;
   OptionsView& view_;
-  TransparencyDialog& dialog_;
+  OnFirstUse<TransparencyDialog>& dialog_;
 };
 
 }  // namespace vaxtorin

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "base/on_first_use.h"
 #include "base/spoken_text.h"
 #include "files/file_location.h"
 #include "game/board.h"
@@ -56,14 +57,14 @@ void ResetRanking(const FileLocation& settingsFile, RankingWindow& window);
 // and the record after a clear.
 class RankingHandlers final : public BestScores {
  public:
-  RankingHandlers(FileLocation settingsFile, RankingWindow& window, NameQuestion& names)
+  RankingHandlers(FileLocation settingsFile, OnFirstUse<RankingWindow>& window, NameQuestion& names)
       : settingsFile_(std::move(settingsFile)), window_(window), names_(names) {}
   // "ランキングを見る", from the menu or the start panel.
-  void Show() { ShowRanking(settingsFile_, window_); }
+  void Show() { ShowRanking(settingsFile_, *window_); }
   // The ranking window's "ランキングクリア": every record back to none after a Yes.
-  void ResetAfterYes() { ResetRanking(settingsFile_, window_); }
+  void ResetAfterYes() { ResetRanking(settingsFile_, *window_); }
   // "閉じる".
-  void Close() { window_.Close(); }
+  void Close() { window_->Close(); }
   // BestScores
   void RecordBestScore(MoveCount moveCount, std::int32_t levelIndex) override {
     vaxtorin::RecordBestScore(settingsFile_, moveCount, levelIndex, names_);
@@ -71,7 +72,7 @@ class RankingHandlers final : public BestScores {
 
  private:
   FileLocation settingsFile_;
-  RankingWindow& window_;
+  OnFirstUse<RankingWindow>& window_;
   NameQuestion& names_;
 };
 

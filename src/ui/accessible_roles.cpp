@@ -15,7 +15,8 @@ namespace {
 constexpr const char* kReadWhole = "vaxtorinReadWhole";
 
 // A window read whole: a dialog whose description is its labels' text, top to bottom, left to right,
-// each as a screen reader is told it (its name in the desktop's language where it has one).
+// each as a screen reader is told it (its name in the desktop's language where it has one), then the
+// window's own description.
 class ReadWholeAccessible : public QAccessibleWidget {
  public:
   explicit ReadWholeAccessible(QWidget* window) : QAccessibleWidget(window, QAccessible::Dialog) {}
@@ -32,6 +33,8 @@ class ReadWholeAccessible : public QAccessibleWidget {
     std::stable_sort(labels.begin(), labels.end(), [&](const QLabel* a, const QLabel* b) { return at(a) < at(b); });
     QStringList texts;
     for (const QLabel* label : labels) texts << (label->accessibleName().isEmpty() ? label->text() : label->accessibleName());
+    // Then what the window itself says of how it is used.
+    if (!widget()->accessibleDescription().isEmpty()) texts << widget()->accessibleDescription();
     return texts.join(QLatin1Char(' '));
   }
 };
@@ -55,7 +58,16 @@ QAccessibleInterface* WindowAndPanelFactory(const QString& className, QObject* o
 
 }  // namespace
 
-void ReadWholeWhenShown(QWidget* window) { window->setProperty(kReadWhole, true); }
+void ReadWholeWhenShown(QWidget* window) {
+  window->setProperty(kReadWhole, true);
+  // An interface told before (a box's own, made as it was built) gives way to this one.
+  if (!QAccessible::isActive()) return;
+  if (QAccessibleInterface* told = QAccessible::queryAccessibleInterface(window)) {
+    if (told->role() != QAccessible::Dialog || !dynamic_cast<ReadWholeAccessible*>(told)) {
+      QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(told));
+    }
+  }
+}
 
 void InstallWindowAndPanelRoles() {
   static const bool installed = (QAccessible::installFactory(WindowAndPanelFactory), true);

@@ -15,7 +15,8 @@ void InstallWindowAndPanelRoles();
 
 // Makes a screen reader read `window` whole when it shows: its description is the text of its labels
 // in reading order, which a screen reader reads with a dialog's title (it passes over labels of a
-// single word, as a table's are). For a window whose labels say what it is for.
+// single word, as a table's are), followed by the window's own accessible description where it has one.
+// For a window whose labels say what it is for.
 void ReadWholeWhenShown(QWidget* window);
 
 }  // namespace vaxtorin

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "ui/spoken.h"
-#include "ui/spoken_menu_items.h"
+#include "ui/menu_item_states.h"
 
 namespace vaxtorin {
 

@@ -85,8 +85,9 @@ bool InputBox::AskPassword(const QString& caption, const QString& prompt,
 }
 
 std::optional<QString> InputBox::Ask(const QString& caption, const QString& prompt, int maxLength,
-                                     QLineEdit::EchoMode echo) {
+                                     QLineEdit::EchoMode echo, const QString& accessibleName) {
   InputBox box(caption, prompt, maxLength, echo);
+  if (!accessibleName.isEmpty()) box.setAccessibleName(accessibleName);
   CentreByFrameWhenShown(&box);
   if (box.exec() != QDialog::Accepted) return std::nullopt;
   return box.field_->text();

@@ -20,9 +20,11 @@ class InputBox : public QDialog {
  public:
   InputBox(const QString& caption, const QString& prompt, int maxLength, QLineEdit::EchoMode echo);
 
-  // Shows the box centred and modal; the text on OK, nothing on Cancel, Esc or the close box.
+  // Shows the box centred and modal; the text on OK, nothing on Cancel, Esc or the close box. A
+  // screen reader calls the box `accessibleName` where one is given, else by its caption.
   static std::optional<QString> Ask(const QString& caption, const QString& prompt, int maxLength,
-                                    QLineEdit::EchoMode echo = QLineEdit::Normal);
+                                    QLineEdit::EchoMode echo = QLineEdit::Normal,
+                                    const QString& accessibleName = QString());
 
   // Shows the box with a masked field; on OK the field and OK wait while `check` (which may be slow)
   // runs on a thread of its own. Cancel, Esc and the close box still close the box at once: the

@@ -5,6 +5,7 @@
 
 #include <QLabel>
 
+#include "ui/accessible_roles.h"
 #include "ui/centring.h"
 #include "ui/conversions.h"
 #include "ui/spoken.h"
@@ -24,7 +25,11 @@ void ShowApplicationMessage(QMessageBox::Icon icon, const QString& caption, cons
                             const QString& accessibleName) {
   QMessageBox box(icon, QString(), DisplayText(text), QMessageBox::Ok);
   SetCaption(&box, caption);
-  if (!accessibleName.isEmpty()) box.setAccessibleName(accessibleName);
+  // A box with a name of its own is a message read whole under that name, not an alert.
+  if (!accessibleName.isEmpty()) {
+    box.setAccessibleName(accessibleName);
+    ReadWholeWhenShown(&box);
+  }
   TellText(box, text);
   box.setWindowModality(Qt::ApplicationModal);
   CentreByFrameWhenShown(&box);

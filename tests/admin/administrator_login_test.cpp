@@ -20,10 +20,11 @@ class AdministratorLoginTest : public StorageTest {
  protected:
   void SetUp() override {
     StorageTest::SetUp();
-    login = std::make_unique<AdministratorLogin>(Located(Path("Settings.ini")), question, window);
+    login = std::make_unique<AdministratorLogin>(Located(Path("Settings.ini")), question, madeWindow);
   }
   FakePasswordQuestion question;
   FakeAdministratorWindow window;
+  OnFirstUse<AdministratorWindow> madeWindow{window};
   std::unique_ptr<AdministratorLogin> login;
 };
 

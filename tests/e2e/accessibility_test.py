@@ -19,10 +19,13 @@ import sys
 import tempfile
 import time
 
+# Each line out as it is printed, so that a test stopped at the ceiling shows how far it came.
+sys.stdout.reconfigure(line_buffering=True)
 # The shared solver beside this script, imported without leaving compiled files in the checkout.
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from lights_out import solve  # noqa: E402
+import ceiling  # noqa: E402
 
 try:
     import pyatspi
@@ -55,11 +58,10 @@ def pump():
         context.iteration(False)
 
 
-def wait_for(condition, seconds=30):
-    """Waits for `condition`, letting the bindings take in what the bus reports meanwhile: their
-    answers come from a cache that those reports update."""
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
+def wait_for(condition):
+    """Waits for `condition`, up to the ceiling, letting the bindings take in what the bus reports
+    meanwhile: their answers come from a cache that those reports update."""
+    while not ceiling.reached():
         pump()
         try:
             value = condition()
@@ -86,8 +88,8 @@ class Heard:
         pump()  # what came before is in the log before the mark
         self.start = len(heard)
 
-    def wait(self, predicate, what, seconds=15):
-        found = wait_for(lambda: next((e for e in heard[self.start:] if predicate(e)), None), seconds)
+    def wait(self, predicate, what):
+        found = wait_for(lambda: next((e for e in heard[self.start:] if predicate(e)), None))
         check(found is not None, what)
         if found is not None:
             self.start = heard.index(found) + 1
@@ -128,7 +130,7 @@ def find(app, predicate):
 
 def the(app, predicate, what):
     """The one node that `predicate` picks, or None with a failure recorded."""
-    nodes = wait_for(lambda: find(app, predicate), 15) or []
+    nodes = wait_for(lambda: find(app, predicate)) or []
     check(len(nodes) == 1, what + " (%d found)" % len(nodes))
     return nodes[0] if len(nodes) == 1 else None
 
@@ -175,13 +177,16 @@ def main():
     # box goes. It is in charge once it announces _NET_ACTIVE_WINDOW.
     manager = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     wait_for(lambda: "_NET_ACTIVE_WINDOW" in subprocess.run(["xprop", "-root", "_NET_SUPPORTED"], capture_output=True,
-                                                              text=True).stdout, 10)
+                                                              text=True).stdout)
     game = subprocess.Popen([binary], env=environment)
     try:
         app = wait_for(program)
         if not check(app is not None, "the program is in the desktop's accessibility tree"):
             return
-        cells = wait_for(lambda: find(app, lambda n: CELL_NAME.match(n.name or ""))) or []
+        def named_cells():
+            return find(app, lambda n: CELL_NAME.match(n.name or ""))
+        # The tree comes in as the bindings read it: all 25 cells, or as many as came by the ceiling.
+        cells = wait_for(lambda: len(named_cells()) >= 25 and named_cells()) or named_cells()
         names = sorted(cell.name for cell in cells)
         check(len(names) == 25 and len(set(names)) == 25, "25 cells, each named by its row and column: %s" % names[:3])
         check(all(cell.getRole() == pyatspi.ROLE_CHECK_BOX for cell in cells), "each cell is a toggle (a check box)")
@@ -201,7 +206,7 @@ def main():
         said.wait(lambda e: e[0] == "object:property-change:accessible-name" and e[1] == "0手目", "the count says 0手目")
         # With a screen reader the game starts with the cursor, the focus it follows, on the centre.
         event = said.wait(focused_on("3行3列", "check box"), "the game starts with the focus on the centre cell")
-        check(wait_for(lambda: all(has(cell, pyatspi.STATE_SHOWING) for cell in cells), 10) is not None,
+        check(wait_for(lambda: all(has(cell, pyatspi.STATE_SHOWING) for cell in cells)) is not None,
               "the board shows during the game")
         check(level is not None and not has(level, pyatspi.STATE_SHOWING), "the start panel's controls do not")
 
@@ -252,7 +257,7 @@ def main():
                   "the pressed cell's state is the new one")
 
         # The congratulation: its OK button has the focus; Return answers it. Then the name box.
-        said.wait(focused_on("OK"), "the congratulation's OK button has the focus", seconds=20)
+        said.wait(focused_on("OK"), "the congratulation's OK button has the focus")
         check(the(app, lambda n: n.name == CONGRATULATION, "the congratulation's text") is not None,
               "the congratulation reads " + CONGRATULATION)
         keys("Return")
@@ -264,7 +269,7 @@ def main():
         said.wait(focused_on(role="combo box"), "after the clear the focus is back on the level list")
         settings = os.path.join(folder, "Settings.ini")
         stored = wait_for(lambda: os.path.exists(settings) and
-                          bytes(b ^ 0xA5 for b in open(settings, "rb").read()).decode("cp932", "replace"), 10) or ""
+                          bytes(b ^ 0xA5 for b in open(settings, "rb").read()).decode("cp932", "replace")) or ""
         check("Name0=Orca" in stored and "Level0=%d" % count in stored, "the record is stored: Orca, %d" % count)
     finally:
         game.kill()

@@ -4,7 +4,7 @@
 // stays out of the build), started on the test's X server, and the tools that drive it.
 #pragma once
 
-#include <QElapsedTimer>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -16,21 +16,36 @@
 #include <QtTest>
 #include <array>
 #include <bitset>
+#include <chrono>
+#include <climits>
 #include <functional>
 #include <optional>
 
 namespace vaxtorin::testing {
 
-inline QString RunTool(const QString& program, const QStringList& arguments, int ms = 10000) {
+// Every wait of these tests waits for its event: a window mapped or gone, a file written, the
+// screen showing a state. None judges how slow the machine is. The one limit is the ceiling against a
+// hang, the same for every test: VAXTORIN_TEST_CEILING seconds (set once, by the build, for every
+// test), counted from the test's first wait; without it a wait waits for as long as it takes.
+// The milliseconds left before the ceiling.
+inline int CeilingMs() {
+  static const QDeadlineTimer ceiling = [] {
+    bool ok = false;
+    const int seconds = qEnvironmentVariableIntValue("VAXTORIN_TEST_CEILING", &ok);
+    return ok ? QDeadlineTimer(std::chrono::seconds(seconds)) : QDeadlineTimer(QDeadlineTimer::Forever);
+  }();
+  const qint64 left = ceiling.remainingTime();
+  return left < 0 || left > INT_MAX ? INT_MAX : static_cast<int>(left);
+}
+
+inline QString RunTool(const QString& program, const QStringList& arguments) {
   QProcess tool;
   tool.start(program, arguments);
-  tool.waitForFinished(ms);
+  tool.waitForFinished(CeilingMs());
   return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
 }
 
-inline QString Xdotool(const QStringList& arguments, int ms = 10000) {
-  return RunTool(QStringLiteral("xdotool"), arguments, ms);
-}
+inline QString Xdotool(const QStringList& arguments) { return RunTool(QStringLiteral("xdotool"), arguments); }
 
 // Where a window's client area stands on the screen (xwininfo's absolute position: xdotool's
 // adds the frame's offset once more).
@@ -47,20 +62,20 @@ inline QStringList VisibleWindows() {
   return Xdotool({"search", "--onlyvisible", "--classname", "vaxtorin"}).split('\n', Qt::SkipEmptyParts);
 }
 
-// Waits until `condition` holds, looking again every 50 ms for at most `ms` (10 s); whether it held.
-inline bool WaitFor(const std::function<bool()>& condition, int ms = 10000) {
-  QElapsedTimer clock;
-  clock.start();
+// Waits until `condition` holds, looking again every 50 ms, up to the ceiling (or `ms`, when
+// less); whether it held.
+inline bool WaitFor(const std::function<bool()>& condition, int ms = INT_MAX) {
+  QDeadlineTimer end(std::min(ms, CeilingMs()));
   while (!condition()) {
-    if (clock.elapsed() > ms) return false;
+    if (end.hasExpired()) return false;
     QTest::qWait(50);
   }
   return true;
 }
 
 // Waits for a visible window of the program that is not among `before` (what an action opens), and
-// returns it; nothing when none comes.
-inline QString NewWindow(const QStringList& before, int ms = 10000) {
+// returns it; nothing when none came before the ceiling (or `ms`).
+inline QString NewWindow(const QStringList& before, int ms = INT_MAX) {
   QString found;
   WaitFor(
       [&] {
@@ -75,14 +90,17 @@ inline QString NewWindow(const QStringList& before, int ms = 10000) {
 
 // A right click on the main window `window` at (x, y), and the popup menu it opens. A popup that opens
 // just before the program has taken in that its window is active again (a dialog has just gone)
-// closes at once, as Qt closes popups when the active window changes: the click is made again, as a
-// player would make it, up to five times.
+// closes at once, as Qt closes popups when the active window changes, and nothing tells that it
+// did: while no menu has come, the click is made again, as a player would make it, every two
+// seconds. A menu that comes late is still taken (any window new since the first click), and a
+// click more on the menu's corner does nothing; after the fifth click the wait goes on to the
+// ceiling, so that a slow machine only costs clicks, never the menu.
 inline QString OpenMenuAt(const QString& window, int x, int y) {
-  for (int attempt = 0; attempt < 5; ++attempt) {
+  const QStringList before = VisibleWindows();
+  for (int click = 1; click <= 5; ++click) {
     Xdotool({"windowactivate", "--sync", window});
-    const QStringList before = VisibleWindows();
     Xdotool({"mousemove", "--window", window, QString::number(x), QString::number(y), "click", "3"});
-    if (const QString menu = NewWindow(before, 2000); !menu.isEmpty()) return menu;
+    if (const QString menu = NewWindow(before, click < 5 ? 2000 : INT_MAX); !menu.isEmpty()) return menu;
   }
   return {};
 }
@@ -245,9 +263,8 @@ inline QString StartGame(const QTemporaryDir& dir, QProcess& game, const QByteAr
   environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
   game.setProcessEnvironment(environment);
   game.start(binary, arguments);
-  if (!game.waitForStarted()) return {};
-  // A first start on a busy machine (a cold disk cache, every core taken) can take many seconds.
-  return Xdotool({"search", "--sync", "--onlyvisible", "--name", "^Vaxtorin$"}, 60000).section('\n', 0, 0);
+  if (!game.waitForStarted(CeilingMs())) return {};
+  return Xdotool({"search", "--sync", "--onlyvisible", "--name", "^Vaxtorin$"}).section('\n', 0, 0);
 }
 
 }  // namespace vaxtorin::testing

@@ -46,14 +46,13 @@ stop_background() {
   holders=()
 }
 # Holds an exclusive lock on a file or folder as the other account, until the test ends.
+# Waits until the lock is taken (for as long as the holder lives).
 hold_lock() {
-  in_background flock -x "$1" sleep 600
-  for _ in $(seq 100); do
-    flock -n -x "$1" true 2>/dev/null || return 0
+  in_background flock -x "$1" sleep infinity
+  while flock -n -x "$1" true 2>/dev/null; do
+    kill -0 "${holders[-1]}" 2>/dev/null || { echo "the other account did not take its lock on $1" >&2; exit 1; }
     sleep 0.05
   done
-  echo "the other account did not take its lock on $1" >&2
-  exit 1
 }
 plain() { perl -0777 -pe '$_ ^= chr(0xA5) x length' "$1"; }  # a file's plain text: each byte XOR 0xA5
 scrambled() { printf '%s' "$1" | perl -0777 -pe '$_ ^= chr(0xA5) x length'; }

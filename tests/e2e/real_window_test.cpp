@@ -44,7 +44,7 @@ class RealWindowTest : public QObject {
   void cellsShowTheirExactColoursOnScreen() {
     Click(100, 60);  // "新規ゲーム開始"
     // The generator's presses glow; half a second later every cell shows its state.
-    QTRY_VERIFY_WITH_TIMEOUT(ShowsBoard(windowId_), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(ShowsBoard(windowId_), CeilingMs());
     int lit = 0;
     for (const QColor& colour : CellColours(windowId_)) lit += colour == kLit;
     QVERIFY(lit > 0);  // a new board is never all off
@@ -56,9 +56,9 @@ class RealWindowTest : public QObject {
     const QColor after = before == kLit ? kUnlit : kLit;
     Click(100, 100);
     QColor first;
-    QTRY_VERIFY_WITH_TIMEOUT((first = Cell(13)) != before, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT((first = Cell(13)) != before, CeilingMs());
     QVERIFY2(first == kHighlight || first == after, qPrintable(first.name()));
-    QTRY_COMPARE_WITH_TIMEOUT(Cell(13), after, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(Cell(13), after, CeilingMs());
   }
 };
 

@@ -9,8 +9,8 @@ closes: each is heard in English, and nothing Orca says holds a Japanese charact
 
 Run on an X server, inside a session bus of its own (ctest starts both); the arguments are the program
 and a file for the transcript. Skipped (exit 77) where Orca, speech-dispatcher, openbox, trayer,
-xdotool or localedef are missing. Orca starts only where no other Orca of the same account runs: the
-test waits for one that does to end."""
+xdotool or localedef are missing. Every wait waits for its utterance, up to the one ceiling
+(ceiling.py)."""
 import os
 import re
 import shutil
@@ -21,7 +21,8 @@ import time
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import screen_reader_test as orca  # noqa: E402  (its tools: Speech, keys, heard, step, check)
+import ceiling  # noqa: E402
+import screen_reader_test as orca  # noqa: E402  (its tools: Speech, keys, heard, step, check, alone)
 
 JAPANESE = re.compile("[\u3000-\u30ff\u4e00-\u9fff\uff00-\uffef]")
 VOICED = re.compile(r"^\[(\w*)\] (.*)$")
@@ -69,31 +70,28 @@ def main():
     processes = []
 
     def start(command, **options):
-        process = subprocess.Popen(command, env=environment, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                                   **options)
+        options.setdefault("env", environment)
+        process = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, **options)
         processes.append(process)
         return process
 
     speech = orca.Speech(spoken)
     try:
         start(["openbox", "--sm-disable"])
-        for _ in range(100):
+        while not ceiling.reached():
             if "_NET_ACTIVE_WINDOW" in subprocess.run(["xprop", "-root", "_NET_SUPPORTED"], capture_output=True,
                                                       text=True).stdout:
                 break
             time.sleep(0.1)
-        # Orca will not start beside another of the same account: another test's ends first.
-        for _ in range(600):
-            if subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], capture_output=True).returncode != 0:
-                break
-            time.sleep(1)
-        start(["orca", "-u", os.path.join(home, "orca-prefs"), "--debug-file", os.path.join(home, "orca.log")])
-        said = speech.until("Orca starts", lambda said: orca.heard(said, "Screen reader on"), longest=90)
+        reader = start(["orca", "-u", os.path.join(home, "orca-prefs"), "--debug-file", os.path.join(home, "orca.log")],
+                       env=dict(environment, PATH=orca.alone(home) + os.pathsep + environment.get("PATH", "")))
+        said = speech.until("Orca starts", lambda said: orca.heard(said, "Screen reader on"),
+                            going=lambda: reader.poll() is None)
         if not orca.check(orca.heard(said, "Screen reader on"), "Orca speaks through speech-dispatcher (said: %s)" % said):
             return
         game = start([binary], cwd=home)
 
-        said = speech.until("the game starts", lambda said: orca.heard(said, "Level 1"), longest=60)
+        said = speech.until("the game starts", lambda said: orca.heard(said, "Vaxtorin", "Difficulty", "combo box", "Level 1"))
         orca.check(orca.heard(said, "Vaxtorin", "Difficulty", "combo box", "Level 1"),
                    "the start panel is heard in English: the window, the level list, its level (said: %s)" % said)
         orca.step(speech, "Down on the level list", lambda: orca.keys("Down"), "Level 2")
@@ -110,11 +108,11 @@ def main():
         orca.step(speech, "Alt+F4 during a game asks first", lambda: orca.keys("alt+F4"),
                   "The board in play will be cleared.", "Is that all right?")
         orca.keys("Return")
-        for _ in range(100):
-            if game.poll() is not None:
-                break
-            time.sleep(0.1)
-        orca.check(game.poll() == 0, "Yes closes the game (status %s)" % game.poll())
+        try:
+            status = game.wait(timeout=ceiling.left())
+        except subprocess.TimeoutExpired:
+            status = "still running at the ceiling"
+        orca.check(status == 0, "Yes closes the game (status %s)" % status)
 
         japanese = [utterance for _, utterance in orca.transcript if JAPANESE.search(utterance)]
         orca.check(not japanese, "nothing Orca said holds a Japanese character: %s" % japanese)

@@ -12,7 +12,11 @@ started again to bring it back, and where the focus is heard after each window c
 
 Run on an X server, inside a session bus of its own (ctest starts both); the arguments are the program
 and a file for the transcript, which is kept and printed, so that a failure shows what was said.
-Skipped (exit 77) where Orca, speech-dispatcher, openbox, trayer or xdotool are not installed."""
+Skipped (exit 77) where Orca, speech-dispatcher, openbox, trayer or xdotool are not installed.
+
+Each step waits for what it must hear, never for a silence: a step's words are what is said from its
+action to the utterance that completes what it expects, and what follows belongs to the next step.
+The only limit is the ceiling against a hang (ceiling.py)."""
 import os
 import re
 import shutil
@@ -22,10 +26,14 @@ import tempfile
 import time
 import unicodedata
 
-# The shared solver beside this script, imported without leaving compiled files in the checkout.
+# Each line out as it is printed, so that a test stopped at the ceiling shows how far it came.
+sys.stdout.reconfigure(line_buffering=True)
+# The shared solver and the ceiling beside this script, imported without leaving compiled files in
+# the checkout.
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from lights_out import solve  # noqa: E402
+import ceiling  # noqa: E402
 
 TOOLS = ("orca", "speech-dispatcher", "openbox", "trayer", "xdotool", "xprop")
 for tool in TOOLS:
@@ -55,42 +63,51 @@ class Speech:
         self.seen = 0
 
     def lines(self):
+        """Every whole line written so far (one the module is still writing comes at the next look)."""
         try:
             with open(self.path, encoding="utf-8", errors="replace") as spoken:
-                return spoken.read().splitlines()
+                return spoken.read().split("\n")[:-1]
         except FileNotFoundError:
             return []
 
-    def until(self, step, done, settle=1.5, longest=30):
-        """What is said after a step until `done` holds of it, then until Orca is silent for `settle`."""
-        end = time.monotonic() + longest
-        while time.monotonic() < end and not done(self.lines()[self.seen:]):
-            time.sleep(0.1)
-        return self.after(step, settle=settle, longest=longest)
-
-    def after(self, step, settle=1.5, longest=20):
-        """What is said after a step, once Orca has been silent for `settle` seconds."""
-        end = time.monotonic() + longest
-        count = len(self.lines())
-        quiet_since = time.monotonic()
-        while time.monotonic() < end:
-            time.sleep(0.1)
-            now = len(self.lines())
-            if now != count:
-                count = now
-                quiet_since = time.monotonic()
-            elif time.monotonic() - quiet_since >= settle and count > self.seen:
+    def until(self, step, done, going=lambda: True):
+        """What is said after a step up to the utterance with which `done` holds of it, waiting for
+        that utterance while `going` holds, up to the ceiling (then what was said by then)."""
+        while True:
+            new = self.lines()[self.seen:]
+            said = next((new[:end] for end in range(len(new) + 1) if done(new[:end])), None)
+            if said is not None or ceiling.reached() or not going():
                 break
-            elif time.monotonic() - quiet_since >= max(settle, 3) and count == self.seen:
-                break  # nothing said at all
-        said = self.lines()[self.seen:]
+            time.sleep(0.1)
+        if said is None:
+            said = new
         self.seen += len(said)
         for utterance in said:
             transcript.append((step, utterance))
         return said
 
 
-def keys(*names):
+def output(*command):
+    return subprocess.run(command, capture_output=True, text=True).stdout
+
+
+def focus_in_front():
+    """Whether the keyboard's focus is on the program's window in front, as the window manager stacks
+    them. The program tells the screen reader of a new window's focus as soon as it shows it, before
+    the window manager has given that window the X server's focus: keys sent between go to the window
+    behind."""
+    ours = set(output("xdotool", "search", "--onlyvisible", "--classname", "vaxtorin").split())
+    stacked = [int(w, 16) for w in re.findall(r"0x[0-9a-f]+", output("xprop", "-root", "_NET_CLIENT_LIST_STACKING"))]
+    front = [w for w in stacked if str(w) in ours]
+    return bool(front) and output("xdotool", "getwindowfocus").strip() == str(front[-1])
+
+
+def keys(*names, typed=None):
+    """Keys (or a text typed), once the focus is in front (see focus_in_front)."""
+    while not focus_in_front() and not ceiling.reached():
+        time.sleep(0.05)
+    if typed is not None:
+        subprocess.run(["xdotool", "type", "--delay", "100", typed], check=False)
     subprocess.run(["xdotool", "key", "--delay", "60", *names], check=False)
 
 
@@ -101,12 +118,11 @@ def heard(said, *texts):
     return all(unicodedata.normalize("NFKC", text) in whole for text in texts)
 
 
-def step(speech, name, action, *expected, absent=(), settle=1.5):
-    """Does `action`, then checks that Orca said every expected text and none of `absent`: what is said
-    until all the expected texts have come (or 30 seconds have passed), and what follows them until
-    Orca has been silent for `settle` seconds."""
+def step(speech, name, action, *expected, absent=()):
+    """Does `action`, then checks that Orca said every expected text and none of `absent` on the way:
+    what is said until all the expected texts have come."""
     action()
-    said = speech.until(name, lambda said: heard(said, *expected), settle=settle)
+    said = speech.until(name, lambda said: heard(said, *expected))
     check(heard(said, *expected), "%s: Orca says %s (said: %s)" % (name, " / ".join(expected), said))
     for text in absent:
         check(not heard(said, text), "%s: Orca does not say %r (said: %s)" % (name, text, said))
@@ -127,6 +143,42 @@ def arrow_towards(cursor, target):
     if target // 5 != cursor // 5:
         return "Down" if target > cursor else "Up"
     return "Right" if target > cursor else "Left"
+
+
+MOVES = {"Up": -5, "Down": 5, "Left": -1, "Right": 1}
+
+
+def arrow(speech, name, key, cursor):
+    """An arrow key on the board, and what is said until the cell it leads to is named: the cells
+    named on the way."""
+    to = cursor + MOVES[key]
+    keys(key)
+    return cells_said(speech.until(name, lambda said: any(place == to for place, _, _ in cells_said(said))))
+
+
+def window_shown():
+    """Whether the program's main window is mapped."""
+    return bool(output("xdotool", "search", "--onlyvisible", "--name", "^Vaxtorin$").split())
+
+
+def hidden_to_the_icon(game):
+    """Whether the main window is gone and the program's icon is in the notification area (a window of
+    the program's, the only one shown)."""
+    return not window_shown() and bool(output("xdotool", "search", "--onlyvisible", "--pid", str(game.pid)).split())
+
+
+def alone(home):
+    """A folder for the front of Orca's PATH with a `pgrep` that finds no other Orca. Orca refuses to
+    start (it says so, and ends) while any other Orca of the same account runs anywhere on the
+    machine, as another test's does on a machine that runs several at once; this test starts one Orca
+    of its own, on its own X server and buses, which no other disturbs."""
+    folder = os.path.join(home, "alone")
+    os.makedirs(folder)
+    with open(os.path.join(folder, "pgrep"), "w") as pgrep:
+        pgrep.write("#!/bin/sh\n# Orca's question for other Orcas of this account: none on this test's display.\n"
+                    "[ \"$*\" = \"-u %d -x orca\" ] && exit 1\nexec %s \"$@\"\n" % (os.getuid(), shutil.which("pgrep") or "false"))
+    os.chmod(os.path.join(folder, "pgrep"), 0o755)
+    return folder
 
 
 def speech_dispatcher_config(home, spoken):
@@ -163,29 +215,34 @@ def main():
     processes = []
 
     def start(command, **options):
-        process = subprocess.Popen(command, env=environment, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                                   **options)
+        options.setdefault("env", environment)
+        process = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, **options)
         processes.append(process)
         return process
 
     speech = Speech(spoken)
     try:
         start(["openbox", "--sm-disable"])
-        for _ in range(100):
+        # The window manager is in charge once it announces _NET_ACTIVE_WINDOW.
+        while not ceiling.reached():
             if "_NET_ACTIVE_WINDOW" in subprocess.run(["xprop", "-root", "_NET_SUPPORTED"], capture_output=True,
                                                       text=True).stdout:
                 break
             time.sleep(0.1)
         start(["trayer", "--expand", "false", "--widthtype", "pixel", "--width", "64", "--heighttype", "pixel",
                "--height", "32"])
-        start(["orca", "-u", os.path.join(home, "orca-prefs"), "--debug-file", os.path.join(home, "orca.log")])
-        said = speech.until("Orca starts", lambda said: heard(said, "Screen reader on"), longest=90)
-        if not check(heard(said, "Screen reader on"), "Orca speaks through speech-dispatcher (said: %s)" % said):
+        orca = start(["orca", "-u", os.path.join(home, "orca-prefs"), "--debug-file", os.path.join(home, "orca.log")],
+                     env=dict(environment, PATH=alone(home) + os.pathsep + environment.get("PATH", "")))
+        # Orca's first words come once it has registered on the accessibility bus and set itself up
+        # (or it ends).
+        said = speech.until("Orca starts", lambda said: heard(said, "Screen reader on"), going=lambda: orca.poll() is None)
+        if not check(heard(said, "Screen reader on"), "Orca speaks through speech-dispatcher (said: %s; Orca %s)" %
+                     (said, "runs" if orca.poll() is None else "ended with status %s" % orca.poll())):
             return
         game = start([binary], cwd=home)
 
         # The start panel: the window, then the focused level list with its label and level.
-        said = speech.until("the game starts", lambda said: heard(said, "Level 1"), longest=60)
+        said = speech.until("the game starts", lambda said: heard(said, "Vaxtorin", "難易度", "combo box", "Level 1"))
         check(heard(said, "Vaxtorin", "難易度", "combo box", "Level 1"),
               "the start panel is heard: the window, the level list, its level (said: %s)" % said)
         step(speech, "Down on the level list", lambda: keys("Down"), "Level 2")
@@ -203,10 +260,9 @@ def main():
         route = ["Up", "Up", "Left", "Left"] + ["Right"] * 4 + ["Down"] + ["Left"] * 4 + ["Down"] + ["Right"] * 4 + \
                 ["Down"] + ["Left"] * 4 + ["Down"] + ["Right"] * 4
         for key in route:
-            keys(key)
-            for place, count, on in cells_said(speech.after("reading the board: " + key)):
+            for place, count, on in arrow(speech, "reading the board: " + key, key, cursor):
                 lit[place] = on
-                cursor = place
+            cursor += MOVES[key]
         check(None not in lit, "every cell was heard with its state: %s" % lit)
         if None in lit:
             return
@@ -215,11 +271,11 @@ def main():
         for target in [cell for cell in range(25) if presses[cell]]:
             while cursor != target:
                 key = arrow_towards(cursor, target)
-                keys(key)
-                named = cells_said(speech.after("to %d: %s" % (target, key)))
-                if not check(bool(named), "an arrow is heard on a cell"):
+                named = arrow(speech, "to %d: %s" % (target, key), key, cursor)
+                if not check(any(place == cursor + MOVES[key] for place, _, _ in named),
+                             "an arrow is heard on the cell it leads to"):
                     return
-                cursor = named[-1][0]
+                cursor += MOVES[key]
             count += 1
             if count < sum(presses):
                 expected = ("%d行%d列 %d手目" % (target // 5 + 1, target % 5 + 1, count),)
@@ -229,71 +285,71 @@ def main():
             step(speech, "Space presses %d" % target, lambda: keys("space"), *expected)
         # The congratulation, then the name box: its prompt, and the typed name.
         step(speech, "Return answers the congratulation", lambda: keys("Return"), NAME_PROMPT)
-        subprocess.run(["xdotool", "type", "--delay", "100", "Orca"], check=False)
-        speech.after("the name typed")
+        keys(typed="Orca")
         step(speech, "Return stores the name", lambda: keys("Return"), "難易度", "Level 2")
 
         # The ranking, read whole, and the focus back on its button after it closes.
-        keys("Tab", "Tab", "Tab")
-        speech.after("Tab to ランキングを見る")
+        step(speech, "Tab to ランキングを見る", lambda: keys("Tab", "Tab", "Tab"), "ランキングを見る")
         step(speech, "Space shows the ranking", lambda: keys("space"), "ランキング", "Orca", "%d手" % count)
         step(speech, "Return closes the ranking", lambda: keys("Return"), "ランキングを見る", "push button")
 
         # A new game.
-        keys("shift+Tab", "shift+Tab")
-        speech.after("back to 新規ゲーム開始")
+        step(speech, "back to 新規ゲーム開始", lambda: keys("shift+Tab", "shift+Tab"), "新規ゲーム開始")
         step(speech, "a new game", lambda: keys("space"), "3行3列 0手目")
 
         # The help, read by line; Ctrl+W closes it and the focus is heard on the cell.
         step(speech, "F1 opens the help", lambda: keys("F1"), "ヘルプ")
-        said = step(speech, "Down reads the next line", lambda: keys("Down"))
+        keys("Down")
+        said = speech.until("Down reads the next line", bool)
         check(bool(said) and not any("\ufdd0" in line or "\ufdd1" in line for line in said),
               "a line of the help is read, without table markers (said: %s)" % said)
         step(speech, "Ctrl+W closes the help", lambda: keys("ctrl+w"), "3行3列")
 
         # The administrator's login: the typed password is never spoken; the window is read whole.
         step(speech, "Ctrl+K asks for the password", lambda: keys("ctrl+k"), "Login Password")
-        subprocess.run(["xdotool", "type", "--delay", "150", "quorbetz"], check=False)
-        said = speech.after("the password typed")
+        keys(typed="quorbetz")
+        # What is said from the typing to the window: the typed characters' echo among it.
+        said = step(speech, "the password typed; Return logs in", lambda: keys("Return"),
+                    "Control Window for Administrator", "Block1-", "Block25-")
         check(not any(re.fullmatch(r"[quorbetz]", line.strip()) for line in said) and not heard(said, "quorbetz"),
               "no typed character of the password is spoken (said: %s)" % said)
-        said = step(speech, "Return logs in", lambda: keys("Return"), "Control Window for Administrator", "Block1-",
-                    "Block25-", settle=2.5)
-        step(speech, "the administrator window closes; back on the cell", lambda: keys("alt+F4"), "3行3列", settle=3)
+        step(speech, "the administrator window closes; back on the cell", lambda: keys("alt+F4"), "3行3列")
 
         # The transparency dialog, from the menu: the level said as it opens and as it moves.
-        keys("shift+F10")
-        speech.after("the menu")
-        keys("Down", "Down", "Down", "Right")
-        speech.after("to the options")
+        step(speech, "the menu", lambda: keys("shift+F10"), "新規ゲーム")
+        step(speech, "to the options", lambda: keys("Down", "Down", "Down", "Right"), "上司対策モード")
         step(speech, "down to 透明度変更", lambda: keys("Down", "Down", "Down"), "透明度変更")
         step(speech, "Return opens the transparency dialog", lambda: keys("Return"), "透明度変更", "dialog", "透明度",
              "scroll bar", "255")
         step(speech, "Left lowers the level", lambda: keys("Left"), "254")
         step(speech, "Home goes to the least", lambda: keys("Home"), "5")
-        step(speech, "the dialog closes; back on the cell", lambda: keys("alt+F4"), "3行3列", settle=3)
+        step(speech, "the dialog closes; back on the cell", lambda: keys("alt+F4"), "3行3列")
 
         # The cells' menu: its first item at once, boss mode's item with its state. (With boss mode on,
         # Ctrl+K would hide the window too, as any typed character does: the login comes before.)
         step(speech, "Shift+F10 opens the menu", lambda: keys("shift+F10"), "新規ゲーム")
-        keys("Down", "Down", "Down")
-        speech.after("down to オプション")
+        step(speech, "down to オプション", lambda: keys("Down", "Down", "Down"), "オプション")
         step(speech, "Right opens the options", lambda: keys("Right"), "上司対策モード", absent=("checked",))
         step(speech, "Return turns boss mode on; the focus is back on the cell", lambda: keys("Return"), "3行3列")
-        keys("shift+F10", "Down", "Down", "Down")
-        speech.after("the menu again")
+        step(speech, "the menu again", lambda: keys("shift+F10", "Down", "Down", "Down"), "オプション")
         step(speech, "boss mode's item says it is on", lambda: keys("Right"), "上司対策モード", "checked")
         step(speech, "Esc, Esc: back on the cell", lambda: keys("Escape", "Escape"), "3行3列")
 
-        # Boss mode: a typed character hides the window; starting the game again brings it back.
+        # Boss mode: a typed character hides the window; starting the game again brings it back. A key
+        # typed as the menu goes can reach the menu still: the cursor heard moving (and back) shows
+        # that the window takes the keys again.
+        step(speech, "Right: the board takes keys again", lambda: keys("Right"), "3行4列")
+        step(speech, "Left: back on the centre", lambda: keys("Left"), "3行3列")
         keys("a")
-        speech.after("a typed character hides the window", settle=3)
+        while not hidden_to_the_icon(game) and not ceiling.reached():
+            time.sleep(0.1)
+        check(hidden_to_the_icon(game), "a typed character hides the window to the icon")
         try:
-            again = subprocess.run([binary], env=environment, cwd=home, timeout=30).returncode
+            again = subprocess.run([binary], env=environment, cwd=home, timeout=ceiling.left()).returncode
         except subprocess.TimeoutExpired:
-            again = "still running after 30 s"
-        check(again == 0, "the second start ends at once: %s" % again)
-        said = speech.after("the hidden copy comes back", settle=3)
+            again = "still running at the ceiling"
+        check(again == 0, "the second start ends: %s" % again)
+        said = speech.until("the hidden copy comes back", lambda said: heard(said, "Vaxtorin", "3行3列"))
         check(heard(said, "Vaxtorin", "3行3列"), "the window is back, and the focus heard on the cell (said: %s)" % said)
         check(game.poll() is None, "the first copy still runs")
     finally:

@@ -81,8 +81,8 @@ class TrayDBusTest : public QObject {
     const int before = watcher_.registrations();
     Xdotool({"windowfocus", "--sync", windowId_});
     Xdotool({"key", letter});
-    QTRY_COMPARE_WITH_TIMEOUT(watcher_.registrations(), before + 1, 5000);
-    QTRY_VERIFY_WITH_TIMEOUT(!MainWindowShown(), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(watcher_.registrations(), before + 1, CeilingMs());
+    QTRY_VERIFY_WITH_TIMEOUT(!MainWindowShown(), CeilingMs());
   }
 
  private slots:
@@ -92,7 +92,7 @@ class TrayDBusTest : public QObject {
     windowId_ = StartGame(dir_, game_, "[Vaxtorin]\r\njoshi=1\r\n");
     QVERIFY(!windowId_.isEmpty());
     Xdotool({"mousemove", "--window", windowId_, "100", "60", "click", "1"});  // "新規ゲーム開始": the keys go to the window
-    QTRY_VERIFY_WITH_TIMEOUT(ShowsBoard(windowId_), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(ShowsBoard(windowId_), CeilingMs());
   }
   void cleanupTestCase() {
     game_.kill();
@@ -120,15 +120,15 @@ class TrayDBusTest : public QObject {
                                                            QStringLiteral("Activate"));
     activate << 0 << 0;
     Bus().call(activate, QDBus::NoBlock);
-    QTRY_VERIFY_WITH_TIMEOUT(MainWindowShown(), 5000);
-    QTRY_VERIFY_WITH_TIMEOUT(!OnTheBus(item), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(MainWindowShown(), CeilingMs());
+    QTRY_VERIFY_WITH_TIMEOUT(!OnTheBus(item), CeilingMs());
   }
 
   void theWatcherGoingAwayBringsAHiddenWindowBack() {
     HideWithALetter("b");
     QVERIFY(Bus().unregisterService(kWatcherService));
     Bus().unregisterObject(kWatcherPath);
-    QTRY_VERIFY_WITH_TIMEOUT(MainWindowShown(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(MainWindowShown(), CeilingMs());
   }
 };
 

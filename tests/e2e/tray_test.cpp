@@ -44,7 +44,7 @@ class TrayTest : public QObject {
     tray_.start(QStringLiteral("trayer"), {"--edge", "top", "--align", "right", "--widthtype", "pixel", "--width", "120",
                                            "--height", "24", "--SetDockType", "false"});
     QVERIFY(tray_.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(QSystemTrayIcon::isSystemTrayAvailable(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(QSystemTrayIcon::isSystemTrayAvailable(), CeilingMs());
 
     windowId_ = StartGame(dir_, game_, "[Vaxtorin]\r\nAlpha=1\r\nAlphaBlend=120\r\njoshi=1\r\n");
     QVERIFY(!windowId_.isEmpty());
@@ -58,37 +58,39 @@ class TrayTest : public QObject {
 
   void theOpacityPropertyCarriesTheLevel() {
     // 120 of 255, as the property's 32-bit fraction.
-    QTRY_COMPARE_WITH_TIMEOUT(Opacity(), QString::number(static_cast<quint32>(qRound64(120 / 255.0 * 0xffffffffLL))), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(Opacity(), QString::number(static_cast<quint32>(qRound64(120 / 255.0 * 0xffffffffLL))), CeilingMs());
   }
 
   void aTypedLetterHidesToTheIconAndASingleClickBringsTheWindowBack() {
     Xdotool({"mousemove", "--window", windowId_, "100", "60", "click", "1"});  // "新規ゲーム開始": the keys go to the window
-    QTRY_VERIFY_WITH_TIMEOUT(ShowsBoard(windowId_), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(ShowsBoard(windowId_), CeilingMs());
     Xdotool({"windowfocus", "--sync", windowId_});
     Xdotool({"key", "a"});
-    QTRY_VERIFY_WITH_TIMEOUT(!MainWindowShown(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(!MainWindowShown(), CeilingMs());
     QString icon;
-    QTRY_VERIFY_WITH_TIMEOUT(!(icon = IconWindow()).isEmpty(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(!(icon = IconWindow()).isEmpty(), CeilingMs());
 
     // A double click leaves the window hidden.
     Xdotool({"mousemove", "--window", icon, "8", "8", "click", "--repeat", "2", "--delay", "80", "1"});
+    // Nothing comes to wait for: the window staying hidden is looked at once the program's
+    // double-click time (400 ms) has long passed. A slow machine can only make this pass more easily.
     QTest::qWait(1000);
     QVERIFY(!MainWindowShown());
     QVERIFY(!IconWindow().isEmpty());
 
     // A single click with the right button brings it back once the double-click time has passed.
     Xdotool({"mousemove", "--window", icon, "8", "8", "click", "3"});
-    QTRY_VERIFY_WITH_TIMEOUT(MainWindowShown(), 3000);
-    QTRY_VERIFY_WITH_TIMEOUT(IconWindow().isEmpty(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(MainWindowShown(), CeilingMs());
+    QTRY_VERIFY_WITH_TIMEOUT(IconWindow().isEmpty(), CeilingMs());
   }
 
   void theNotificationAreaGoingAwayBringsAHiddenWindowBack() {
     Xdotool({"windowfocus", "--sync", windowId_});
     Xdotool({"key", "b"});
-    QTRY_VERIFY_WITH_TIMEOUT(!MainWindowShown(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(!MainWindowShown(), CeilingMs());
     tray_.kill();
     tray_.waitForFinished();
-    QTRY_VERIFY_WITH_TIMEOUT(MainWindowShown(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(MainWindowShown(), CeilingMs());
   }
 };
 

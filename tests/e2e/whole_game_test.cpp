@@ -87,7 +87,7 @@ class WholeGameTest : public QObject {
     QCOMPARE(Xdotool({"getwindowname", nameBox}), QString());
     Type(nameBox, QStringLiteral("Tester"));
     const QByteArray record = "Name0=Tester\r\nLevel0=" + QByteArray::number(count) + "\r\n";
-    QTRY_VERIFY_WITH_TIMEOUT(ReadPlain(dir_.filePath(QStringLiteral("Settings.ini"))).contains(record), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(ReadPlain(dir_.filePath(QStringLiteral("Settings.ini"))).contains(record), CeilingMs());
 
     // After a restart the record is there, and the ranking window opens from the start panel.
     Stop();
@@ -99,7 +99,7 @@ class WholeGameTest : public QObject {
     const int moreRows = 40 * (vaxtorin::kLevelCount - 7);  // designed for seven levels, a row more per level
     QCOMPARE(ClientArea(ranking).size(), QSize(169, 337 + moreRows));
     Xdotool({"mousemove", "--window", ranking, "132", QString::number(316 + moreRows), "click", "1"});  // "閉じる"
-    QTRY_VERIFY_WITH_TIMEOUT(!VisibleWindows().contains(ranking), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!VisibleWindows().contains(ranking), CeilingMs());
     QVERIFY(ReadPlain(dir_.filePath(QStringLiteral("Settings.ini"))).contains("Name0=Tester"));
   }
 
@@ -134,7 +134,7 @@ class WholeGameTest : public QObject {
     QVERIFY(!nameBox.isEmpty());
     Type(nameBox, QStringLiteral("Keys"));
     const QByteArray record = "Name0=Keys\r\nLevel0=" + QByteArray::number(count) + "\r\n";
-    QTRY_VERIFY_WITH_TIMEOUT(ReadPlain(dir_.filePath(QStringLiteral("Settings.ini"))).contains(record), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(ReadPlain(dir_.filePath(QStringLiteral("Settings.ini"))).contains(record), CeilingMs());
   }
 
   void aSavedBoardIsContinuedInANewRun() {
@@ -143,13 +143,13 @@ class WholeGameTest : public QObject {
     QVERIFY(expected.has_value());
     for (int toggled : {12, 7, 11, 13, 17}) (*expected)[static_cast<std::size_t>(toggled)] ^= true;  // a press on cell 12
     PressCell(12);
-    QTRY_VERIFY_WITH_TIMEOUT(Board() == expected, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(Board() == expected, CeilingMs());
     const QString saveDialog = MenuItem(3);  // "盤面に名前を付けて保存"
     QVERIFY(!saveDialog.isEmpty());
     Xdotool({"windowfocus", "--sync", saveDialog});
     Xdotool({"type", "--delay", "20", "mine"});
     Xdotool({"key", "Return"});
-    QTRY_VERIFY_WITH_TIMEOUT(ReadPlain(dir_.filePath(QStringLiteral("mine.vxt"))).contains("te=1\r\nGameMode=0\r\n"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(ReadPlain(dir_.filePath(QStringLiteral("mine.vxt"))).contains("te=1\r\nGameMode=0\r\n"), CeilingMs());
 
     Stop();
     Start();
@@ -160,7 +160,7 @@ class WholeGameTest : public QObject {
     Xdotool({"windowfocus", "--sync", openDialog});
     Xdotool({"type", "--delay", "20", "mine.vxt"});
     Xdotool({"key", "Return"});
-    QTRY_VERIFY_WITH_TIMEOUT(Board() == expected, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(Board() == expected, CeilingMs());
   }
 
   void theAdministratorLoginOpensTheWindow() {

@@ -21,7 +21,8 @@ class TransparencyTest : public ::testing::Test {
   OptionsModel options;
   FakeOptionsView view;
   FakeTransparencyDialog dialog;
-  Transparency transparency{options, view, dialog};
+  OnFirstUse<TransparencyDialog> madeDialog{dialog};
+  Transparency transparency{options, view, madeDialog};
 };
 
 TEST_F(TransparencyTest, OnAndOffAreSetAsChosenAndTheLevelStaysWhileOff) {

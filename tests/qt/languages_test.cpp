@@ -51,11 +51,14 @@ std::function<void(QWidget*)> CollectAndClose(QList<Told>& told) {
 
 const QRegularExpression kJapanese(QStringLiteral("[\\x{3000}-\\x{30FF}\\x{4E00}-\\x{9FFF}\\x{FF00}-\\x{FFEF}]"));
 
-// What a widget or menu item shows on the screen, as a screen reader is told it by Qt itself.
+// What a widget or menu item shows on the screen, as a screen reader is told it on a Japanese
+// desktop (an item that opens a submenu says so after its caption).
 std::optional<QString> Drawn(QObject* object) {
   if (auto* button = qobject_cast<QAbstractButton*>(object)) return button->text().remove(QLatin1Char('&'));
   if (auto* label = qobject_cast<QLabel*>(object); label && label->objectName() != QLatin1String("Panel0")) return label->text();
-  if (auto* action = qobject_cast<QAction*>(object); action && !action->isSeparator()) return action->text();
+  if (auto* action = qobject_cast<QAction*>(object); action && !action->isSeparator()) {
+    return action->menu() ? action->text() + QStringLiteral(" サブメニュー") : action->text();
+  }
   return std::nullopt;
 }
 

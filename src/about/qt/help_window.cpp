@@ -153,7 +153,7 @@ QAccessibleInterface* HelpAccessibleFactory(const QString& className, QObject* o
 HelpWindow::HelpWindow(std::string page) : page_(std::move(page)) {}
 HelpWindow::~HelpWindow() = default;
 
-void HelpWindow::ShowHelp() {
+QWidget* HelpWindow::Window() {
   if (!browser_) {
     RegisterHelpResources();
     static const bool accessible = (QAccessible::installFactory(HelpAccessibleFactory), true);
@@ -167,6 +167,11 @@ void HelpWindow::ShowHelp() {
     browser_->resize(600, 640);
     CentreByFrameWhenShown(browser_.get());
   }
+  return browser_.get();
+}
+
+void HelpWindow::ShowHelp() {
+  Window();
   browser_->show();
   browser_->raise();
   browser_->activateWindow();

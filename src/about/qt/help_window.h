@@ -8,6 +8,8 @@
 
 #include "about/help.h"
 
+class QWidget;
+
 namespace vaxtorin {
 
 class HelpBrowser;
@@ -19,6 +21,8 @@ class HelpWindow : public HelpView {
   ~HelpWindow() override;
   // Shows the window (centred on the desktop the first time) and brings it to the front.
   void ShowHelp() override;
+  // The window, made on the first call (the first ShowHelp makes it too), not shown.
+  QWidget* Window();
 
  private:
   const std::string page_;

@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "base/colour.h"
+#include "ui/accessible_roles.h"
 #include "ui/centring.h"
 #include "ui/control_table.h"
 #include "ui/conversions.h"
@@ -83,6 +84,9 @@ QtVersionDialog::QtVersionDialog() : QDialog(nullptr, Qt::Dialog | Qt::Customize
   button1->setDefault(true);
   setTabOrder(button1, link_);
   button1->setFocus();
+
+  // A screen reader reads the dialog whole as it shows: the name, the version and the credit line.
+  ReadWholeWhenShown(this);
 }
 
 std::vector<const char*> QtVersionDialog::ControlNames() { return {kButton1.name, kLinkName}; }

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "about/version_dialog.h"
-#include "ui/made_on_first_use.h"
 
 namespace vaxtorin {
 
@@ -42,18 +41,6 @@ class QtVersionDialog : public QDialog, public VersionDialog {
   LinkLabel* link_ = nullptr;
   std::optional<QPoint> lastPosition_;
   bool labelsFitted_ = false;
-};
-
-// The version dialog as its handlers see it, made when first shown.
-class VersionDialogOnFirstUse final : public VersionDialog {
- public:
-  explicit VersionDialogOnFirstUse(std::function<void(QtVersionDialog&)> wire) : dialog_(std::move(wire)) {}
-  void ShowModal() override { dialog_->ShowModal(); }
-  void Close() override { dialog_->Close(); }
-  void ShowLinkVisited() override { dialog_->ShowLinkVisited(); }
-
- private:
-  MadeOnFirstUse<QtVersionDialog> dialog_;
 };
 
 }  // namespace vaxtorin

@@ -9,7 +9,6 @@
 #include <optional>
 
 #include "admin/administrator.h"
-#include "ui/made_on_first_use.h"
 
 class QLabel;
 
@@ -41,25 +40,6 @@ class QtAdministratorWindow : public QWidget, public AdministratorWindow {
   std::array<QLabel*, kCellCount> labels_{};
   std::optional<GeneratorMarks> marks_;  // none before the first new game
   std::optional<QPoint> lastPosition_;
-};
-
-// The administrator window as the game and the login see it, made when the administrator first logs
-// in; the marks of every game before that wait for it.
-class AdministratorWindowOnFirstUse final : public AdministratorWindow {
- public:
-  explicit AdministratorWindowOnFirstUse(std::function<void(QtAdministratorWindow&)> wire) : window_(std::move(wire)) {}
-  void ShowGeneratorMarks(const GeneratorMarks& marks) override {
-    marks_ = marks;
-    if (QtAdministratorWindow* window = window_.made()) window->ShowGeneratorMarks(marks);
-  }
-  void ShowInFront() override {
-    if (!window_.made() && marks_) window_->ShowGeneratorMarks(*marks_);
-    window_->ShowInFront();
-  }
-
- private:
-  MadeOnFirstUse<QtAdministratorWindow> window_;
-  std::optional<GeneratorMarks> marks_;
 };
 
 }  // namespace vaxtorin

@@ -22,6 +22,7 @@
 #include "options/hidden_copy.h"
 #include "ui/qt_timer.h"
 #include "ui/translation.h"
+#include "ui/quiet_close.h"
 #include "ui/window_look.h"
 
 #ifdef VAXTORIN_STARTUP_PROBE
@@ -121,5 +122,8 @@ int main(int argc, char* argv[]) {
   InstallFirstPaintProbe();
 #endif
   program.ShowMainWindow();
-  return QApplication::exec();
+  const int status = QApplication::exec();
+  // The windows go from the screen before they are destroyed, and a screen reader hears only that.
+  vaxtorin::PutWindowsAwayQuietly();
+  return status;
 }

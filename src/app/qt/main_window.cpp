@@ -17,6 +17,7 @@
 #include "ui/control_table.h"
 #include "ui/conversions.h"
 #include "ui/guarded.h"
+#include "ui/menu_item_states.h"
 #include "ui/message_boxes.h"
 #include "ui/qt_key_press.h"
 #include "ui/spoken.h"
@@ -63,6 +64,12 @@ constexpr MenuRow kPopupMenu[] = {
     {Item, "Exit1", QT_TRANSLATE_NOOP("Vaxtorin", "終了")},
 };
 
+// What screen readers are told beside what the window draws.
+// after "オプション", whose item opens one
+constexpr const char* kSubmenuWord = QT_TRANSLATE_NOOP("Vaxtorin", "サブメニュー");
+// as boss mode hides the window
+constexpr const char* kHiddenToTray = QT_TRANSLATE_NOOP("Vaxtorin", "タスクトレイに隠しました");
+
 // Keys that work wherever the focus is in the window.
 const ShortcutRow kShortcuts[] = {
     {"Help", QKeySequence::HelpContents},  // F1
@@ -93,6 +100,8 @@ MainWindow::MainWindow()
   board_->setGeometry(0, 0, kClientWidth, kClientHeight);
   BuildStartPanel();
   for (const ShortcutRow& row : kShortcuts) AddShortcut(this, row);
+  // Every other window of the game's is watched for its going.
+  qApp->installEventFilter(this);
 }
 
 MainWindow::~MainWindow() = default;
@@ -147,7 +156,14 @@ void MainWindow::BuildPopupMenu() {
   popupMenu_ = new QMenu(this);
   popupMenu_->setObjectName(QStringLiteral("PopupMenu1"));
   AddMenuItems(popupMenu_, kPopupMenu, this);
-  joshi_ = popupMenu_->findChild<QAction*>(QStringLiteral("joshi"));
+  TellMenuItemStates(popupMenu_, Spoken(kSubmenuWord));
+  const auto item = [this](const char* name) { return popupMenu_->findChild<QAction*>(QString::fromUtf8(name)); };
+  joshi_ = item("joshi");
+  clear_ = item("Clear");
+  nonClear_ = item("NonClear");
+  migi_ = item("Migi");
+  manaka_ = item("Manaka");
+  hidari_ = item("Hidari");
 }
 
 bool MainWindow::StartPanelVisible() const { return !newPanel_->isHidden(); }
@@ -176,18 +192,34 @@ bool MainWindow::AskYesNo(const std::string& text) { return vaxtorin::AskYesNo(t
 
 int MainWindow::SelectedLevel() const { return level_->currentIndex(); }
 
-void MainWindow::ShowOpacity(bool on, std::uint8_t level) { setWindowOpacity(on ? level / 255.0 : 1.0); }
+void MainWindow::ShowOpacity(bool on, std::uint8_t level) {
+  setWindowOpacity(on ? level / 255.0 : 1.0);
+  // A screen reader hears which of the two is in force; the menu draws them as before.
+  SetInForce(clear_, on);
+  SetInForce(nonClear_, !on);
+}
 
 void MainWindow::ShowBossMode(bool on) { joshi_->setChecked(on); }
 
 void MainWindow::ShowMoveCountAlignment(MoveCountAlignment alignment) {
+  SetInForce(hidari_, alignment == MoveCountAlignment::Left);
+  SetInForce(manaka_, alignment == MoveCountAlignment::Centre);
+  SetInForce(migi_, alignment == MoveCountAlignment::Right);
   board_->SetMoveTextAlignment(alignment == MoveCountAlignment::Left     ? Qt::AlignLeft
                                : alignment == MoveCountAlignment::Centre ? Qt::AlignHCenter
                                                                          : Qt::AlignRight);
 }
 
+void MainWindow::HideMainWindow() {
+  // Said as the window goes: a screen reader says the new name of the window it has active.
+  setAccessibleName(Spoken(kHiddenToTray));
+  hide();
+}
+
 void MainWindow::ShowMainWindowInFront() {
   show();
+  setAccessibleName(QString());  // its caption again, told before it is active, so not said
+
   raise();
   activateWindow();
 }
@@ -232,6 +264,37 @@ void MainWindow::focusInEvent(QFocusEvent* event) {
   // Back on the board (a game has started, a dialog or the menu has closed): the cursor's cell has the
   // focus a screen reader follows, told after Qt has told it the window has the focus.
   QMetaObject::invokeMethod(board_, &BoardPanel::ReportCursorFocus, Qt::QueuedConnection);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Hide && watched != this && watched->isWidgetType() &&
+      static_cast<QWidget*>(watched)->isWindow()) {
+    QMetaObject::invokeMethod(this, &MainWindow::TakeTheKeyboardBack, Qt::QueuedConnection);
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void MainWindow::TakeTheKeyboardBack() {
+  if (!isVisible() || isMinimized() || QApplication::activeModalWidget() || QApplication::activePopupWidget()) return;
+  if (QApplication::activeWindow() == this) return;
+  // Another window of the game's that is showing (the help, the ranking, the administrator window)
+  // takes the keyboard itself.
+  for (const QWidget* other : QApplication::topLevelWidgets()) {
+    if (other != this && other->isVisible() && other->windowType() != Qt::ToolTip) return;
+  }
+  // A file dialog whose name completer was open as it closed leaves the window with the keyboard's
+  // input but not active to Qt, so that nothing reaches a screen reader: it is made active again.
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+  if (QGuiApplication::focusWindow() == windowHandle()) QApplication::setActiveWindow(this);
+  else activateWindow();
+#else
+  activateWindow();
+#endif
+  // The focus goes back where it was (the button that opened a dialog, say), or where the keyboard goes on.
+  const QWidget* last = focusWidget();
+  if (last && last->isVisible()) return;
+  if (StartPanelVisible()) level_->setFocus(Qt::ActiveWindowFocusReason);
+  else setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -48,7 +48,7 @@ class MainWindow : public QWidget, public GameWindow, public OptionsView, public
   void ShowBossMode(bool on) override;
   void ShowMoveCountAlignment(MoveCountAlignment alignment) override;
   // BossModeWindow
-  void HideMainWindow() override { hide(); }
+  void HideMainWindow() override;
   void ShowMainWindowInFront() override;
   void ShowError(const std::string& text) override;
 
@@ -67,6 +67,7 @@ class MainWindow : public QWidget, public GameWindow, public OptionsView, public
   void closeEvent(QCloseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildStartPanel();
@@ -74,12 +75,21 @@ class MainWindow : public QWidget, public GameWindow, public OptionsView, public
   // Shift+F10 and the Menu key during a game: the cells' menu at the keyboard's cursor, or at the
   // board's centre while there is none.
   void ShowPopupMenuAtCursor();
+  // After another window of the game's has gone (a dialog, a box, the menu, a file dialog), the
+  // keyboard comes back here when no other window of the game's has it: the window is active again
+  // and the focus on the level list or the board's cursor, where a screen reader says it.
+  void TakeTheKeyboardBack();
 
   BoardPanel* board_ = nullptr;
   QFrame* newPanel_ = nullptr;
   QComboBox* level_ = nullptr;
   QMenu* popupMenu_ = nullptr;
   QAction* joshi_ = nullptr;
+  QAction* clear_ = nullptr;
+  QAction* nonClear_ = nullptr;
+  QAction* migi_ = nullptr;
+  QAction* manaka_ = nullptr;
+  QAction* hidari_ = nullptr;
 };
 
 }  // namespace vaxtorin

@@ -43,7 +43,31 @@ void On(Window* window, Signal signal, Handler handler) {
   GuardedConnect(window, signal, window, std::move(handler));
 }
 
+// The generator's marks go to the administrator window once it is made (it is made with the latest:
+// WireAdministratorWindow).
+class MarksForAMadeWindow final : public GeneratorMarksView {
+ public:
+  explicit MarksForAMadeWindow(OnFirstUse<AdministratorWindow>& window) : window_(window) {}
+  void ShowGeneratorMarks(const GeneratorMarks& marks) override {
+    if (AdministratorWindow* window = window_.made()) window->ShowGeneratorMarks(marks);
+  }
+
+ private:
+  OnFirstUse<AdministratorWindow>& window_;
+};
+
 }  // namespace
+
+template <typename QtWindow, typename View>
+std::unique_ptr<OnFirstUse<View>> Program::MadeOnFirstUse(void (Program::*wire)(QtWindow&)) {
+  auto holder = std::make_unique<OnFirstUse<View>>([this, wire]() -> std::unique_ptr<View> {
+    auto window = std::make_unique<QtWindow>();
+    (this->*wire)(*window);
+    return window;
+  });
+  windows_.push_back([holder = holder.get()] { return static_cast<QtWindow*>(&**holder); });
+  return holder;
+}
 
 Program::Program(DataFolder data, ProgramServices services) : data_(std::move(data)), services_(std::move(services)) {
   // An error's message is told to a screen reader in the desktop's language, its path as it is.
@@ -53,18 +77,18 @@ Program::Program(DataFolder data, ProgramServices services) : data_(std::move(da
   InstallWindowAndPanelRoles();
   LevelList::InstallAccessibility();
   InstallSecretFieldGuard();
-  // The five windows, in their order (all but the main window made when first used), and what the
-  // program shows besides.
+  // The five windows, in their order (all but the main window made when first used, one line each),
+  // and what the program shows besides.
   mainWindow_ = std::make_unique<MainWindow>();
-  versionDialog_ = std::make_unique<VersionDialogOnFirstUse>([this](QtVersionDialog& d) { WireVersionDialog(d); });
-  rankingWindow_ = std::make_unique<RankingWindowOnFirstUse>([this](QtRankingWindow& w) { WireRankingWindow(w); });
-  transparencyDialog_ =
-      std::make_unique<TransparencyDialogOnFirstUse>([this](QtTransparencyDialog& d) { WireTransparencyDialog(d); });
-  administratorWindow_ =
-      std::make_unique<AdministratorWindowOnFirstUse>([this](QtAdministratorWindow& w) { WireAdministratorWindow(w); });
+  versionDialog_ = MadeOnFirstUse<QtVersionDialog, VersionDialog>(&Program::WireVersionDialog);
+  rankingWindow_ = MadeOnFirstUse<QtRankingWindow, RankingWindow>(&Program::WireRankingWindow);
+  transparencyDialog_ = MadeOnFirstUse<QtTransparencyDialog, TransparencyDialog>(&Program::WireTransparencyDialog);
+  administratorWindow_ = MadeOnFirstUse<QtAdministratorWindow, AdministratorWindow>(&Program::WireAdministratorWindow);
+  administratorMarks_ = std::make_unique<MarksForAMadeWindow>(*administratorWindow_);
   tray_ = std::make_unique<QtTrayIcon>();
   showAgainCalls_ = std::make_unique<QtShowAgainCalls>(services_.hiddenCopyName, ::geteuid());
   help_ = std::make_unique<HelpWindow>(services_.helpPage);  // its window is made when first asked for
+  windows_.push_back([this] { return help_->Window(); });
   nameBox_ = std::make_unique<NameBox>();
   loginBox_ = std::make_unique<LoginBox>();
   boardFileDialogs_ = std::make_unique<QtBoardFileDialogs>(mainWindow_.get());
@@ -76,7 +100,7 @@ Program::Program(DataFolder data, ProgramServices services) : data_(std::move(da
   transparency_ = std::make_unique<Transparency>(options_, *mainWindow_, *transparencyDialog_);
   ranking_ = std::make_unique<RankingHandlers>(data_.settings, *rankingWindow_, *nameBox_);
   game_ = std::make_unique<GameHandlers>(state_, *mainWindow_, mainWindow_->board(), services_.repaintTimer,
-                                         services_.random, *administratorWindow_, *ranking_);
+                                         services_.random, *administratorMarks_, *ranking_);
   boards_ = std::make_unique<BoardHandlers>(state_, *game_, *mainWindow_, *boardFileDialogs_, data_);
   administratorLogin_ = std::make_unique<AdministratorLogin>(data_.settings, *loginBox_, *administratorWindow_);
   versionHandlers_ = std::make_unique<VersionDialogHandlers>(services_.linkAddress, services_.links, *versionDialog_);
@@ -175,6 +199,8 @@ void Program::WireTransparencyDialog(QtTransparencyDialog& dialog) {
 }
 
 void Program::WireAdministratorWindow(QtAdministratorWindow& window) {
+  // Made, it shows the latest game's marks.
+  if (state_.generatorMarks) window.ShowGeneratorMarks(*state_.generatorMarks);
   // Closed, it gives the keyboard back to the game, as a dialog gives it back to its owner.
   On(&window, &QtAdministratorWindow::Closed, [w = mainWindow_.get()] {
     if (w->isVisible()) w->activateWindow();

@@ -6,11 +6,14 @@
 // one wiring function per window.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "about/link_opener.h"
 #include "base/control_handlers.h"
+#include "base/on_first_use.h"
 #include "files/data_folder.h"
 #include "game/board.h"
 #include "game/game_state.h"
@@ -18,10 +21,12 @@
 #include "options/options_model.h"
 #include "ui/qt_timer.h"
 
+class QWidget;
+
 namespace vaxtorin {
 
 class AdministratorLogin;
-class AdministratorWindowOnFirstUse;
+class AdministratorWindow;
 class BoardHandlers;
 class BossMode;
 class GameHandlers;
@@ -38,11 +43,11 @@ class QtShowAgainCalls;
 class QtTrayIcon;
 class QtVersionDialog;
 class RankingHandlers;
-class RankingWindowOnFirstUse;
+class RankingWindow;
 class Transparency;
-class TransparencyDialogOnFirstUse;
+class TransparencyDialog;
+class VersionDialog;
 class VersionDialogHandlers;
-class VersionDialogOnFirstUse;
 
 // What the program takes from outside: its timers and its chance.
 struct ProgramServices {
@@ -68,8 +73,16 @@ class Program {
   void ShowMainWindow();
 
   const GameState& state() const { return state_; }
+  // Every window but the main one, each as a way to have it made (and wired) without showing it:
+  // what the tests check window by window, so that a new window is checked with the others.
+  const std::vector<std::function<QWidget*()>>& windows() const { return windows_; }
 
  private:
+  // A window made on first use: its holder, which the handlers use, made and wired by `wire` on
+  // first use, and its place in windows(). One call per window.
+  template <typename QtWindow, typename View>
+  std::unique_ptr<OnFirstUse<View>> MadeOnFirstUse(void (Program::*wire)(QtWindow&));
+
   // What each window's controls do, by name.
   ControlHandlers MainWindowControls();
   ControlHandlers RankingWindowControls();
@@ -89,11 +102,13 @@ class Program {
   OptionsModel options_;
 
   // The windows, in their order, and what the program shows besides.
+  std::vector<std::function<QWidget*()>> windows_;
   std::unique_ptr<MainWindow> mainWindow_;
-  std::unique_ptr<VersionDialogOnFirstUse> versionDialog_;
-  std::unique_ptr<RankingWindowOnFirstUse> rankingWindow_;
-  std::unique_ptr<TransparencyDialogOnFirstUse> transparencyDialog_;
-  std::unique_ptr<AdministratorWindowOnFirstUse> administratorWindow_;
+  std::unique_ptr<OnFirstUse<VersionDialog>> versionDialog_;
+  std::unique_ptr<OnFirstUse<RankingWindow>> rankingWindow_;
+  std::unique_ptr<OnFirstUse<TransparencyDialog>> transparencyDialog_;
+  std::unique_ptr<OnFirstUse<AdministratorWindow>> administratorWindow_;
+  std::unique_ptr<GeneratorMarksView> administratorMarks_;
   std::unique_ptr<QtTrayIcon> tray_;
   std::unique_ptr<QtShowAgainCalls> showAgainCalls_;
   std::unique_ptr<HelpWindow> help_;

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
+#include "boards/board_file.h"
 #include "ui/centring.h"
 #include "ui/conversions.h"
 #include "ui/window_look.h"
@@ -15,7 +16,8 @@
 namespace vaxtorin {
 namespace {
 
-// The open dialog takes only a file that exists. The save dialog checks the name the file will really
+// The open dialog takes only a file that exists, `finalName` of the one chosen (a name typed as it
+// was saved, without ".vxt", opens that board). The save dialog checks the name the file will really
 // have, `finalName` of the one chosen, and asks before that file is replaced.
 class BoardFileDialog : public QFileDialog {
  public:
@@ -39,6 +41,10 @@ class BoardFileDialog : public QFileDialog {
  protected:
   void accept() override {
     const QStringList chosen = selectedFiles();
+    if (acceptMode() == AcceptOpen && finalName_ && !chosen.isEmpty()) {
+      const QString opened = ToQString(finalName_(ToUtf8(chosen.first())));
+      if (opened != chosen.first()) selectFile(opened);
+    }
     if (acceptMode() == AcceptSave && finalName_ && !chosen.isEmpty() && !QFileInfo(chosen.first()).isDir()) {
       const QFileInfo file(ToQString(finalName_(ToUtf8(chosen.first()))));
       if (file.exists() || file.isSymLink()) {
@@ -65,7 +71,10 @@ QString StartingFolder(const std::string& initialDir) {
 }  // namespace
 
 std::optional<std::string> QtBoardFileDialogs::ChooseFileToOpen(const std::string& initialDir) {
-  return BoardFileDialog(owner_, StartingFolder(initialDir), QFileDialog::AcceptOpen, {}).Run();
+  const auto opened = [](const std::string& name) {
+    return BoardOpenPath(name, [](const std::string& path) { return QFileInfo::exists(ToQString(path)); });
+  };
+  return BoardFileDialog(owner_, StartingFolder(initialDir), QFileDialog::AcceptOpen, opened).Run();
 }
 
 std::optional<std::string> QtBoardFileDialogs::ChooseFileToSave(const std::string& initialDir,

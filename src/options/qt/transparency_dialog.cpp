@@ -9,12 +9,21 @@
 #include <QLabel>
 #include <QScrollBar>
 
+#include "ui/accessible_roles.h"
 #include "ui/qt_key_press.h"
 #include "ui/centring.h"
 #include "ui/spoken.h"
 #include "ui/window_look.h"
 
 namespace vaxtorin {
+namespace {
+
+// What screen readers are told of the dialog beside what it draws: the slider's name, and how the
+// dialog closes, after its two ends ("薄く", "濃く") that it reads whole.
+constexpr const char* kSliderName = QT_TRANSLATE_NOOP("Vaxtorin", "透明度");
+constexpr const char* kHowItCloses = QT_TRANSLATE_NOOP("Vaxtorin", "Alt+F4で閉じます");
+
+}  // namespace
 
 // The slider: its keys move it as SliderMoveFor says.
 class Toumeido : public QScrollBar {
@@ -86,7 +95,7 @@ QtTransparencyDialog::QtTransparencyDialog()
   light->setGeometry(4, 11, 26, 12);
   toumeido_ = new Toumeido(Qt::Horizontal, this);
   toumeido_->setObjectName(QStringLiteral("Toumeido"));
-  toumeido_->setAccessibleName(Spoken(QT_TRANSLATE_NOOP("Vaxtorin", "透明度")));
+  toumeido_->setAccessibleName(Spoken(kSliderName));
   toumeido_->setGeometry(32, 9, 169, 16);
   toumeido_->setRange(kSliderMinimum, kSliderMaximum);
   toumeido_->setSingleStep(1);
@@ -99,6 +108,9 @@ QtTransparencyDialog::QtTransparencyDialog()
   toumeido_->setFocus();
 
   connect(toumeido_, &QScrollBar::valueChanged, this, &QtTransparencyDialog::ToumeidoChange);
+
+  setAccessibleDescription(Spoken(kHowItCloses));
+  ReadWholeWhenShown(this);
 }
 
 void QtTransparencyDialog::ShowModal() {

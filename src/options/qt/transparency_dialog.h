@@ -7,7 +7,6 @@
 #include <QDialog>
 
 #include "options/transparency.h"
-#include "ui/made_on_first_use.h"
 
 class QScrollBar;
 
@@ -35,17 +34,6 @@ class QtTransparencyDialog : public QDialog, public TransparencyDialog {
 
  private:
   QScrollBar* toumeido_ = nullptr;
-};
-
-// The transparency dialog as its handlers see it, made when first shown.
-class TransparencyDialogOnFirstUse final : public TransparencyDialog {
- public:
-  explicit TransparencyDialogOnFirstUse(std::function<void(QtTransparencyDialog&)> wire) : dialog_(std::move(wire)) {}
-  void ShowModal() override { dialog_->ShowModal(); }
-  void SetSliderPosition(int position) override { dialog_->SetSliderPosition(position); }
-
- private:
-  MadeOnFirstUse<QtTransparencyDialog> dialog_;
 };
 
 }  // namespace vaxtorin

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "ranking/ranking.h"
-#include "ui/made_on_first_use.h"
 #include "base/levels.h"
 
 class QLabel;
@@ -45,20 +44,6 @@ class QtRankingWindow : public QDialog, public RankingWindow {
   std::array<QLabel*, kLevelCount> moves_{};
   QPushButton* closeBtn_ = nullptr;
   bool labelsFitted_ = false;
-};
-
-// The ranking window as its handlers see it, made when they first fill it.
-class RankingWindowOnFirstUse final : public RankingWindow {
- public:
-  explicit RankingWindowOnFirstUse(std::function<void(QtRankingWindow&)> wire) : window_(std::move(wire)) {}
-  void SetMovesText(int row, const std::string& text) override { window_->SetMovesText(row, text); }
-  void SetNameText(int row, const std::string& text) override { window_->SetNameText(row, text); }
-  void ShowModal() override { window_->ShowModal(); }
-  void Close() override { window_->Close(); }
-  bool AskYesNo(const std::string& text) override { return window_->AskYesNo(text); }
-
- private:
-  MadeOnFirstUse<QtRankingWindow> window_;
 };
 
 }  // namespace vaxtorin
