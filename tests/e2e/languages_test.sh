@@ -3,11 +3,13 @@
 # SPDX-FileCopyrightText: 2026 Vaxtorin Team
 # The screen never changes with the desktop's language: the real program's screens (scripts/screenshots)
 # under C.UTF-8, ja_JP.UTF-8 and en_US.UTF-8 agree pixel for pixel (the random board cell by cell),
-# and the desktop entry's help action opens the page of the language. The two locales are the test's
-# own, made in its scratch folder (LOCPATH): nothing of the system's changes.
-# Usage: languages_test.sh WITH_XVFB SCREENSHOTS SAME_SCREENS PROGRAM
+# the files the game writes hold the same bytes (the whole game's test, whose records and boards it
+# checks byte for byte, passes under each), and the desktop entry's help action opens the page of the
+# language. The two locales are the test's own, made in its scratch folder (LOCPATH): nothing of the
+# system's changes.
+# Usage: languages_test.sh WITH_XVFB SCREENSHOTS SAME_SCREENS PROGRAM WHOLE_GAME_TEST
 set -uo pipefail
-with_xvfb=$1 screenshots=$2 same_screens=$3 program=$4
+with_xvfb=$1 screenshots=$2 same_screens=$3 program=$4 whole_game=$5
 command -v localedef >/dev/null || { echo "SKIPPED: localedef is not installed (the locales package)"; exit 77; }
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -36,6 +38,20 @@ for locale in ja_JP.UTF-8 en_US.UTF-8; do
     echo "ok: the screens under $locale are those under C.UTF-8"
   else
     fail "the screens under $locale differ from those under C.UTF-8"
+  fi
+done
+
+# The files: the whole game's test (records, a saved board and its continuation, checked byte for
+# byte) under the two other locales; under C.UTF-8 it is e2e.whole_game.
+for locale in ja_JP.UTF-8 en_US.UTF-8; do
+  in_locale "$locale" QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=disabled: \
+    "$with_xvfb" Xvfb xdotool xprop trayer openbox -- "$whole_game" >"$scratch/whole-$locale.log" 2>&1
+  status=$?
+  if [[ $status -eq 0 ]]; then
+    echo "ok: the whole game's files under $locale"
+  elif [[ $status -ne 77 ]]; then
+    cat "$scratch/whole-$locale.log"
+    fail "the whole game under $locale (status $status)"
   fi
 done
 
