@@ -14,8 +14,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "ui/spoken.h"
 #include "ui/menu_item_states.h"
+#include "ui/spoken.h"
 
 namespace vaxtorin {
 
