@@ -61,7 +61,6 @@ QAccessibleInterface* WindowAndPanelFactory(const QString& className, QObject* o
 void ReadWholeWhenShown(QWidget* window) {
   window->setProperty(kReadWhole, true);
   // An interface told before (a box's own, made as it was built) gives way to this one.
-  if (!QAccessible::isActive()) return;
   if (QAccessibleInterface* told = QAccessible::queryAccessibleInterface(window)) {
     if (told->role() != QAccessible::Dialog || !dynamic_cast<ReadWholeAccessible*>(told)) {
       QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(told));

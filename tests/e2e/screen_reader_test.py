@@ -43,6 +43,11 @@ for tool in TOOLS:
 
 CONGRATULATION = "お見事！クリアーです"
 NAME_PROMPT = "最高手数です！名前を入力してください"
+NAME_BOX = "名前の入力"  # what the name box, whose caption is blank, is called
+HIDDEN_TO_THE_TRAY = "タスクトレイに隠しました"
+VERSION = re.compile(r"v\.\d+\.\d+")
+BOARD = "orcaboard"  # saved, and opened as typed, without ".vxt"
+CLOSES = 10  # by each way
 CELL = re.compile(r"([1-5])行([1-5])列 (\d+)手目 check box (checked|not checked)")
 failures = []
 transcript = []  # (step, utterance)
@@ -280,11 +285,14 @@ def main():
             if count < sum(presses):
                 expected = ("%d行%d列 %d手目" % (target // 5 + 1, target % 5 + 1, count),)
             else:
-                # The clear's box may cut the cell short: it says the count itself, then the text.
-                expected = ("%d手目" % count, CONGRATULATION)
-            step(speech, "Space presses %d" % target, lambda: keys("space"), *expected)
-        # The congratulation, then the name box: its prompt, and the typed name.
-        step(speech, "Return answers the congratulation", lambda: keys("Return"), NAME_PROMPT)
+                # The clear's box may cut the cell short: it is a message called by the count, then
+                # its text; not an alert.
+                expected = ("%d手目" % count, "dialog", CONGRATULATION)
+            step(speech, "Space presses %d" % target, lambda: keys("space"), *expected,
+                 absent=("alert",) if count == sum(presses) else ())
+        # The congratulation, then the name box: a question asking for a name, its prompt, and the
+        # typed name.
+        step(speech, "Return answers the congratulation", lambda: keys("Return"), NAME_BOX, "dialog", NAME_PROMPT)
         keys(typed="Orca")
         step(speech, "Return stores the name", lambda: keys("Return"), "難易度", "Level 2")
 
@@ -293,8 +301,15 @@ def main():
         step(speech, "Space shows the ranking", lambda: keys("space"), "ランキング", "Orca", "%d手" % count)
         step(speech, "Return closes the ranking", lambda: keys("Return"), "ランキングを見る", "push button")
 
+        # The version dialog, read whole: the name and the version.
+        step(speech, "Tab to バージョン情報", lambda: keys("Tab"), "バージョン情報")
+        said = step(speech, "Space shows the version dialog", lambda: keys("space"), "バージョン情報", "dialog",
+                    "Vaxtorin", "閉じる")
+        check(bool(VERSION.search(" ".join(said))), "the version is heard with the dialog (said: %s)" % said)
+        step(speech, "Return closes the version dialog", lambda: keys("Return"), "バージョン情報", "push button")
+
         # A new game.
-        step(speech, "back to 新規ゲーム開始", lambda: keys("shift+Tab", "shift+Tab"), "新規ゲーム開始")
+        step(speech, "back to 新規ゲーム開始", lambda: keys("shift+Tab", "shift+Tab", "shift+Tab"), "新規ゲーム開始")
         step(speech, "a new game", lambda: keys("space"), "3行3列 0手目")
 
         # The help, read by line; Ctrl+W closes it and the focus is heard on the cell.
@@ -319,28 +334,56 @@ def main():
         step(speech, "the menu", lambda: keys("shift+F10"), "新規ゲーム")
         step(speech, "to the options", lambda: keys("Down", "Down", "Down", "Right"), "上司対策モード")
         step(speech, "down to 透明度変更", lambda: keys("Down", "Down", "Down"), "透明度変更")
-        step(speech, "Return opens the transparency dialog", lambda: keys("Return"), "透明度変更", "dialog", "透明度",
-             "scroll bar", "255")
+        # Read whole as it opens: its two ends, how it closes, and the slider with the level.
+        step(speech, "Return opens the transparency dialog", lambda: keys("Return"), "透明度変更", "dialog", "薄く",
+             "濃く", "Alt+F4", "透明度", "scroll bar", "255")
         step(speech, "Left lowers the level", lambda: keys("Left"), "254")
         step(speech, "Home goes to the least", lambda: keys("Home"), "5")
         step(speech, "the dialog closes; back on the cell", lambda: keys("alt+F4"), "3行3列")
+        step(speech, "the menu, to turn transparency on", lambda: keys("shift+F10"), "新規ゲーム")
+        step(speech, "to the options again", lambda: keys("Down", "Down", "Down", "Right"), "上司対策モード")
+        step(speech, "down to 透明化", lambda: keys("Down"), "透明化")
+        step(speech, "Return turns transparency on; back on the cell", lambda: keys("Return"), "3行3列")
 
-        # The cells' menu: its first item at once, boss mode's item with its state. (With boss mode on,
-        # Ctrl+K would hide the window too, as any typed character does: the login comes before.)
+        # The cells' menu: its first item at once, the submenu said to be one, the options in force
+        # said checked, boss mode's item with its state. (With boss mode on, Ctrl+K would hide the
+        # window too, as any typed character does: the login comes before.)
         step(speech, "Shift+F10 opens the menu", lambda: keys("shift+F10"), "新規ゲーム")
-        step(speech, "down to オプション", lambda: keys("Down", "Down", "Down"), "オプション")
+        step(speech, "down to オプション, a submenu", lambda: keys("Down", "Down", "Down"), "オプション サブメニュー")
         step(speech, "Right opens the options", lambda: keys("Right"), "上司対策モード", absent=("checked",))
+        step(speech, "透明化 is in force", lambda: keys("Down"), "透明化 checked")
+        step(speech, "透明化解除 is not", lambda: keys("Down"), "透明化解除", absent=("checked",))
+        said = step(speech, "the move count's place in force", lambda: keys("Down", "Down", "Down", "Down"),
+                    "ステータスバーの左に手を表示 checked")
+        check(not heard(said, "右に手を表示 checked") and not heard(said, "中央に手を表示 checked"),
+              "only the move count's place in force is checked (said: %s)" % said)
+        step(speech, "Down: round to 上司対策モード", lambda: keys("Down"), "上司対策モード")
         step(speech, "Return turns boss mode on; the focus is back on the cell", lambda: keys("Return"), "3行3列")
         step(speech, "the menu again", lambda: keys("shift+F10", "Down", "Down", "Down"), "オプション")
         step(speech, "boss mode's item says it is on", lambda: keys("Right"), "上司対策モード", "checked")
         step(speech, "Esc, Esc: back on the cell", lambda: keys("Escape", "Escape"), "3行3列")
+
+        # A board saved, then opened by the name as it was saved (without ".vxt") from the menu: after
+        # the open dialog the focus is heard on the cursor's cell, and the arrows are heard.
+        step(speech, "the menu, to save", lambda: keys("shift+F10"), "新規ゲーム")
+        step(speech, "down to 盤面に名前を付けて保存", lambda: keys("Down", "Down"), "盤面に名前を付けて保存")
+        step(speech, "Return opens the save dialog", lambda: keys("Return"), "File name")
+        step(speech, "the board saved; back on the cell", lambda: keys("Return", typed=BOARD), "3行3列")
+        step(speech, "the menu, to open", lambda: keys("shift+F10"), "新規ゲーム")
+        step(speech, "down to 盤面を呼び出し", lambda: keys("Down"), "盤面を呼び出し")
+        step(speech, "Return asks first", lambda: keys("Return"), "Yes")
+        step(speech, "Yes opens the open dialog", lambda: keys("Return"), "File name")
+        step(speech, "the name without .vxt opens the board; the focus is heard on the cell",
+             lambda: keys("Return", typed=BOARD), "3行3列", "check box", absent=("見つかりません", "not found"))
+        step(speech, "Right after the load is heard", lambda: keys("Right"), "3行4列")
+        step(speech, "Left: back on the centre", lambda: keys("Left"), "3行3列")
 
         # Boss mode: a typed character hides the window; starting the game again brings it back. A key
         # typed as the menu goes can reach the menu still: the cursor heard moving (and back) shows
         # that the window takes the keys again.
         step(speech, "Right: the board takes keys again", lambda: keys("Right"), "3行4列")
         step(speech, "Left: back on the centre", lambda: keys("Left"), "3行3列")
-        keys("a")
+        step(speech, "a typed character hides the window, and says so", lambda: keys("a"), HIDDEN_TO_THE_TRAY)
         while not hidden_to_the_icon(game) and not ceiling.reached():
             time.sleep(0.1)
         check(hidden_to_the_icon(game), "a typed character hides the window to the icon")
@@ -352,6 +395,44 @@ def main():
         said = speech.until("the hidden copy comes back", lambda said: heard(said, "Vaxtorin", "3行3列"))
         check(heard(said, "Vaxtorin", "3行3列"), "the window is back, and the focus heard on the cell (said: %s)" % said)
         check(game.poll() is None, "the first copy still runs")
+
+        # The board opened from the start panel ("続きから（ファイルを開く）") by the name as saved.
+        step(speech, "the menu, for a new game", lambda: keys("shift+F10"), "新規ゲーム")
+        step(speech, "新規ゲーム asks first", lambda: keys("Return"), "Yes")
+        step(speech, "Yes: the start panel", lambda: keys("Return"), "難易度", "Level")
+        step(speech, "Tab Tab to 続きから", lambda: keys("Tab", "Tab"), "続きから")
+        step(speech, "Space opens the open dialog", lambda: keys("space"), "File name")
+        step(speech, "the name without .vxt continues the board; the focus is heard on the cell",
+             lambda: keys("Return", typed=BOARD), "3行3列", "check box", absent=("見つかりません", "not found"))
+        step(speech, "Right after continuing is heard", lambda: keys("Right"), "3行4列")
+
+        # Closing never ends the screen reader: twenty closes in a row, ten by "終了" (and "はい")
+        # during a game and ten by the window manager on the start panel, in turn, with Orca running
+        # after each, and heard again at the next start.
+        for close in range(1, 2 * CLOSES + 1):
+            by_menu = close % 2 == 1
+            if by_menu:
+                step(speech, "close %d: the menu" % close, lambda: keys("shift+F10"), "新規ゲーム")
+                step(speech, "close %d: Up to 終了" % close, lambda: keys("Up"), "終了")
+                step(speech, "close %d: 終了 asks first" % close, lambda: keys("Return"), "Yes")
+                keys("Return")
+            else:
+                keys("alt+F4")
+            try:
+                ended = game.wait(timeout=ceiling.left())
+            except subprocess.TimeoutExpired:
+                ended = "still running at the ceiling"
+            check(ended == 0, "close %d (%s): the game ends: %s" % (close, "終了" if by_menu else "the window manager", ended))
+            if not check(orca.poll() is None, "close %d: Orca still runs (%s)" % (close, orca.poll())):
+                break
+            game = start([binary], cwd=home)
+            said = speech.until("start %d" % (close + 1), lambda said: heard(said, "Vaxtorin", "Level"))
+            check(heard(said, "Vaxtorin", "難易度", "Level"), "start %d is heard: Orca lived through the close (said: %s)" %
+                  (close + 1, said))
+            if close < 2 * CLOSES and close % 2 == 0:  # the next close is by "終了", during a game
+                step(speech, "start %d: Tab" % (close + 1), lambda: keys("Tab"), "新規ゲーム開始")
+                step(speech, "start %d: a game" % (close + 1), lambda: keys("space"), "3行3列")
+        check(orca.poll() is None, "Orca runs after %d closes by each way" % CLOSES)
     finally:
         for process in reversed(processes):
             process.kill()

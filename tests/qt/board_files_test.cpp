@@ -148,6 +148,59 @@ class BoardFilesTest : public QObject {
     QVERIFY(!QFile::exists(running_.FilePath("missing.vxt")));
   }
 
+  // Both open dialogs take the name as the player saved it, without ".vxt", when only that board
+  // exists; after the dialog the main window is active and the keys of the game go to it (the
+  // cursor's cell is the focus a screen reader follows). A name of a file that exists opens that file.
+  void theNameAsSavedOpensTheBoardAndTheWindowHasTheKeys_data() {
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("present");  // the files in the folder
+    QTest::addColumn<int>("opened");       // the move count of the board opened
+    QTest::newRow("盤面を呼び出し, the name without .vxt") << "Load" << "game" << "game.vxt" << 1;
+    QTest::newRow("続きから, the name without .vxt") << "Tuduki" << "game" << "game.vxt" << 1;
+    QTest::newRow("盤面を呼び出し, the whole name") << "Load" << "game.vxt" << "game.vxt" << 1;
+    QTest::newRow("続きから, a file of the name itself first") << "Tuduki" << "game" << "game.vxt game" << 2;
+  }
+  void theNameAsSavedOpensTheBoardAndTheWindowHasTheKeys() {
+    QFETCH(QString, from);
+    QFETCH(QString, typed);
+    QFETCH(QString, present);
+    QFETCH(int, opened);
+    QVERIFY(running_.StartNewGame());
+    const auto save = [this](const QString& name, int presses) {
+      for (int press = 0; press < presses; ++press) QTest::mouseClick(running_.cellPanel(13), Qt::LeftButton);
+      DialogSeen seen;
+      auto answer = AnswerFileDialog(seen, name);
+      running_.menuItem("Save")->trigger();
+      QVERIFY(answer.seen());
+    };
+    save(QStringLiteral("game"), 1);  // game.vxt, 1手目
+    if (present.split(QLatin1Char(' ')).contains(QStringLiteral("game"))) {
+      save(QStringLiteral("game.vxt.tmp"), 1);  // 2手目, then renamed to the bare name
+      QVERIFY(QFile::rename(running_.FilePath("game.vxt.tmp"), running_.FilePath("game")));
+    }
+    {
+      auto yes = AnswerNextBox(QMessageBox::Yes);
+      running_.menuItem("NerGame")->trigger();
+    }
+    DialogSeen seen;
+    if (from == "Load") {
+      QVERIFY(running_.StartNewGame());
+      ModalAnswer answer({[](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Yes)->click(); },
+                          FileDialogAnswer(seen, typed)});
+      running_.menuItem("Load")->trigger();
+      QCOMPARE(answer.answered(), 2);
+    } else {
+      auto answer = AnswerFileDialog(seen, typed);
+      QTest::mouseClick(running_.continueButton(), Qt::LeftButton);
+      QVERIFY(answer.seen());
+    }
+    QCOMPARE(running_.moveLabel()->text(), QStringLiteral("%1手目").arg(opened));
+    QVERIFY(running_.newPanel()->isHidden());
+    QTRY_COMPARE(QApplication::activeWindow(), window());
+    QCOMPARE(QApplication::focusWidget(), window());
+  }
+
   void cancellingTheContinueDialogKeepsTheStartPanel() {
     DialogSeen seen;
     auto answer = AnswerFileDialog(seen, QString());

@@ -19,11 +19,14 @@
 #include <cmath>
 #include <map>
 
+#include "about/version_dialog.h"
 #include "admin/qt/administrator_window.h"
 #include "base/levels.h"
 #include "modal_helpers.h"
 #include "program_fixture.h"
+#include "ranking/qt/name_box.h"
 #include "ranking/ranking.h"
+#include "ui/conversions.h"
 #include "ui/input_box.h"
 #include "ui/message_boxes.h"
 #include "ui/secret_fields.h"
@@ -208,7 +211,13 @@ class KeyboardAndScreenReaderTest : public QObject {
                              "a password field sends no typed character", "a cell's name says its place and the move count",
                              "the help has a caret and lines without table markers",
                              "the help's close keys are Esc and Ctrl+W alone",
-                             "the transparency slider's value is a share of full opacity"}) {
+                             "the transparency slider's value is a share of full opacity",
+                             "the version dialog is read whole: its name and version",
+                             "the transparency dialog is read whole: its two ends and how it closes",
+                             "the options in force are checked, and the menu draws no mark for them",
+                             "the options' item is named a submenu, and drawn by its caption",
+                             "the clear's box is a message called by the count",
+                             "the name box is a dialog called by the question it asks"}) {
       QTest::newRow(fact) << QString::fromUtf8(fact);
     }
   }
@@ -356,6 +365,75 @@ class KeyboardAndScreenReaderTest : public QObject {
       }
       value->valueInterface()->setCurrentValue(0);
       QCOMPARE(slider->value(), 5);  // the dialog's own least
+    } else if (fact == "the version dialog is read whole: its name and version") {
+      QAccessibleInterface* dialog = Accessible(MadeByOpeningOnce(running_.menuItem("About1")));
+      QCOMPARE(dialog->role(), QAccessible::Dialog);
+      QCOMPARE(dialog->text(QAccessible::Name), QStringLiteral("バージョン情報"));
+      QVERIFY2(dialog->text(QAccessible::Description).startsWith(QStringLiteral("Vaxtorin ") + ToQString(VersionLabelText())),
+               qPrintable(dialog->text(QAccessible::Description)));
+    } else if (fact == "the transparency dialog is read whole: its two ends and how it closes") {
+      QAccessibleInterface* dialog = Accessible(MadeByOpeningOnce(running_.menuItem("ClearValue")));
+      QCOMPARE(dialog->role(), QAccessible::Dialog);
+      QCOMPARE(dialog->text(QAccessible::Name), QStringLiteral("透明度変更"));
+      QCOMPARE(dialog->text(QAccessible::Description), QStringLiteral("薄く 濃く Alt+F4で閉じます"));
+    } else if (fact == "the options in force are checked, and the menu draws no mark for them") {
+      QVERIFY(running_.StartNewGame());
+      const auto checked = [this](const char* name) {
+        QAction* item = running_.menuItem(name);
+        QAccessibleInterface* menu = Accessible(qobject_cast<QMenu*>(item->parent()));
+        QAccessibleInterface* told = menu->child(static_cast<int>(qobject_cast<QMenu*>(item->parent())->actions().indexOf(item)));
+        [&] { QVERIFY(!item->isCheckable()); }();  // drawn as before, with no mark
+        return told && told->object() == item && told->role() == QAccessible::MenuItem && told->state().checked;
+      };
+      // The stored defaults: transparency off, the count on the left.
+      QVERIFY(!checked("Clear") && checked("NonClear"));
+      QVERIFY(checked("Hidari") && !checked("Manaka") && !checked("Migi"));
+      running_.menuItem("Clear")->trigger();
+      QVERIFY(checked("Clear") && !checked("NonClear"));
+      running_.menuItem("Manaka")->trigger();
+      QVERIFY(!checked("Hidari") && checked("Manaka") && !checked("Migi"));
+      running_.menuItem("Migi")->trigger();
+      QVERIFY(!checked("Hidari") && !checked("Manaka") && checked("Migi"));
+      running_.menuItem("NonClear")->trigger();
+      QVERIFY(!checked("Clear") && checked("NonClear"));
+    } else if (fact == "the options' item is named a submenu, and drawn by its caption") {
+      QMenu* options = running_.popupMenu()->findChild<QMenu*>(QStringLiteral("Window1"));
+      QVERIFY(options);
+      QCOMPARE(options->menuAction()->text(), QStringLiteral("オプション"));
+      QAccessibleInterface* menu = Accessible(running_.popupMenu());
+      QAccessibleInterface* item = menu->child(static_cast<int>(running_.popupMenu()->actions().indexOf(options->menuAction())));
+      QCOMPARE(item->role(), QAccessible::MenuItem);
+      QCOMPARE(item->text(QAccessible::Name), QStringLiteral("オプション サブメニュー"));
+      QCOMPARE(item->childCount(), 1);
+      QCOMPARE(item->child(0)->object(), options);
+    } else if (fact == "the clear's box is a message called by the count") {
+      QString name;
+      QString description;
+      QAccessible::Role role = QAccessible::NoRole;
+      ModalAnswer answer([&](QWidget* modal) {
+        QAccessibleInterface* box = Accessible(modal);
+        role = box->role();
+        name = box->text(QAccessible::Name);
+        description = box->text(QAccessible::Description);
+        modal->close();
+      });
+      ShowApplicationMessage(QMessageBox::Information, QString(), "お見事！クリアーです", QStringLiteral("5手目"));
+      QVERIFY(answer.seen());
+      QCOMPARE(role, QAccessible::Dialog);  // not an alert, which a screen reader calls "警告"
+      QCOMPARE(name, QStringLiteral("5手目"));
+      QCOMPARE(description, QStringLiteral("お見事！クリアーです"));
+    } else if (fact == "the name box is a dialog called by the question it asks") {
+      QString name;
+      QAccessible::Role role = QAccessible::NoRole;
+      ModalAnswer answer([&](QWidget* modal) {
+        role = Accessible(modal)->role();
+        name = Accessible(modal)->text(QAccessible::Name);
+        qobject_cast<QDialog*>(modal)->reject();
+      });
+      NameBox().AskName("最高手数です！名前を入力してください");
+      QVERIFY(answer.seen());
+      QCOMPARE(role, QAccessible::Dialog);
+      QCOMPARE(name, QStringLiteral("名前の入力"));
     } else {
       QFAIL("no such fact");
     }

@@ -43,7 +43,11 @@ class BoardFileDialog : public QFileDialog {
     const QStringList chosen = selectedFiles();
     if (acceptMode() == AcceptOpen && finalName_ && !chosen.isEmpty()) {
       const QString opened = ToQString(finalName_(ToUtf8(chosen.first())));
-      if (opened != chosen.first()) selectFile(opened);
+      // Qt's own check would refuse the name as typed: Run() opens the board it stands for.
+      if (opened != chosen.first()) {
+        QDialog::accept();
+        return;
+      }
     }
     if (acceptMode() == AcceptSave && finalName_ && !chosen.isEmpty() && !QFileInfo(chosen.first()).isDir()) {
       const QFileInfo file(ToQString(finalName_(ToUtf8(chosen.first()))));
