@@ -18,6 +18,17 @@ constexpr int kLongestWaitMs = 1000;
 
 }  // namespace
 
+void WaitForTheAccessibilityBus() {
+  if (!QAccessible::isActive()) return;
+  // A connection's messages reach the bus in order: once the bus has answered a question sent after
+  // them, it has passed on every event the bridge sent before.
+  const QDBusConnection bridge(QString::fromLatin1(kBridgeConnection));
+  if (!bridge.isConnected()) return;
+  bridge.call(QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+                                             QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetId")),
+              QDBus::Block, kLongestWaitMs);
+}
+
 void PutWindowsAwayQuietly() {
   for (QWidget* window : QApplication::topLevelWidgets()) {
     if (window->isVisible()) window->hide();
@@ -25,14 +36,7 @@ void PutWindowsAwayQuietly() {
   QCoreApplication::sendPostedEvents();
   QCoreApplication::processEvents();
   if (!QAccessible::isActive()) return;
-  // A connection's messages reach the bus in order: once the bus has answered a question sent after
-  // them, it has passed on every event the bridge sent before.
-  const QDBusConnection bridge(QString::fromLatin1(kBridgeConnection));
-  if (bridge.isConnected()) {
-    bridge.call(QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
-                                               QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetId")),
-                QDBus::Block, kLongestWaitMs);
-  }
+  WaitForTheAccessibilityBus();
   // What is destroyed from now on is off the screen already: nothing of it is told.
   QAccessible::installUpdateHandler([](QAccessibleEvent*) {});
 }

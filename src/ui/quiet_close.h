@@ -12,4 +12,8 @@ namespace vaxtorin {
 // and before the windows are destroyed.
 void PutWindowsAwayQuietly();
 
+// Waits (a second at the most) until the accessibility bus has taken every event the bridge has sent
+// so far; at once without a screen reader.
+void WaitForTheAccessibilityBus();
+
 }  // namespace vaxtorin

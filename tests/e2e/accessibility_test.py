@@ -40,6 +40,8 @@ for tool in ("xdotool", "xprop", "openbox"):
 
 CELL_NAME = re.compile(r"^([1-5])行([1-5])列( \d+手目)?$")
 NAME_PROMPT = "最高手数です！名前を入力してください"
+NAME_BOX = "名前の入力"
+BOARD = "a11yboard"  # saved, and opened as typed, without ".vxt"
 CONGRATULATION = "お見事！クリアーです"
 failures = []
 heard = []  # (type, source's name, role name, detail1), in order
@@ -260,10 +262,16 @@ def main():
         said.wait(focused_on("OK"), "the congratulation's OK button has the focus")
         check(the(app, lambda n: n.name == CONGRATULATION, "the congratulation's text") is not None,
               "the congratulation reads " + CONGRATULATION)
+        box = the(app, lambda n: n.name == "%d手目" % count and n.getRole() in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT),
+                  "the congratulation's box, called by the count")
+        check(box is not None and box.getRole() == pyatspi.ROLE_DIALOG and CONGRATULATION in (box.description or ""),
+              "the congratulation is a message read whole, not an alert: %s" % (box and box.getRoleName()))
         keys("Return")
         event = said.wait(focused_on(role="text"), "the name box's field has the focus")
         field = the(app, lambda n: n.getRole() == pyatspi.ROLE_TEXT and has(n, pyatspi.STATE_FOCUSED), "the name field")
         check(field is not None and labels(field) == [NAME_PROMPT], "the name field is labelled: %s" % labels(field))
+        check(the(app, lambda n: n.getRole() == pyatspi.ROLE_DIALOG and n.name == NAME_BOX, "the name box") is not None,
+              "the name box is a dialog called " + NAME_BOX)
         subprocess.run(["xdotool", "type", "--delay", "30", "Orca"], check=False)
         keys("Return")
         said.wait(focused_on(role="combo box"), "after the clear the focus is back on the level list")
@@ -271,6 +279,54 @@ def main():
         stored = wait_for(lambda: os.path.exists(settings) and
                           bytes(b ^ 0xA5 for b in open(settings, "rb").read()).decode("cp932", "replace")) or ""
         check("Name0=Orca" in stored and "Level0=%d" % count in stored, "the record is stored: Orca, %d" % count)
+
+        frame = the(app, lambda n: n.getRole() == pyatspi.ROLE_FRAME and n.name == "Vaxtorin", "the main window")
+
+        def back_in_the_game(what):
+            """After a window or a load: the main window active, the cursor's cell focused."""
+            said.wait(focused_on("3行3列", "check box"), what + ": the focus is told on the cursor's cell")
+            check(wait_for(lambda: has(frame, pyatspi.STATE_ACTIVE)) is not None, what + ": the main window is active")
+            check(wait_for(lambda: find(app, lambda n: CELL_NAME.match(n.name or "") and has(n, pyatspi.STATE_FOCUSED)))
+                  is not None, what + ": a cell is focused")
+
+        # The version dialog, read whole: its name and version; then the focus back on its button.
+        said = Heard()
+        keys("Tab", "Tab", "Tab", "Tab")
+        said.wait(focused_on("バージョン情報", "push button"), "Tab reaches バージョン情報")
+        keys("space")
+        said.wait(focused_on("閉じる"), "the version dialog's button has the focus")
+        about = the(app, lambda n: n.getRole() == pyatspi.ROLE_DIALOG and n.name == "バージョン情報", "the version dialog")
+        check(about is not None and re.match(r"Vaxtorin v\.\d+\.\d+", about.description or ""),
+              "the version dialog's description is its name and version: %r" % (about and about.description))
+        keys("Return")
+        said.wait(focused_on("バージョン情報", "push button"), "after the version dialog the focus is on its button")
+        check(wait_for(lambda: has(frame, pyatspi.STATE_ACTIVE)) is not None, "after the version dialog the window is active")
+
+        # A game, a board saved, and the board opened by the name as saved from both open dialogs:
+        # after each the main window is active and the focus on the cursor's cell.
+        keys("shift+Tab", "shift+Tab", "shift+Tab", "space")
+        back_in_the_game("a new game")
+        keys("shift+F10")
+        said.wait(focused_on("新規ゲーム", "menu item"), "the menu opens on its first item")
+        keys("Down", "Down", "Return")
+        said.wait(focused_on(role="text"), "the save dialog's name field has the focus")
+        subprocess.run(["xdotool", "type", "--delay", "30", BOARD], check=False)
+        keys("Return")
+        back_in_the_game("the save dialog")
+        check(wait_for(lambda: os.path.exists(os.path.join(folder, BOARD + ".vxt"))) is not None, "the board is saved as .vxt")
+        for path, way in (("盤面を呼び出し", ("shift+F10", "Down", "Return")), ("続きから", ("shift+F10", "Return"))):
+            keys(*way)
+            said.wait(focused_on(role="push button"), "%s: the question first, on its default button" % path)
+            keys("Return")
+            if path == "続きから":
+                said.wait(focused_on(role="combo box"), "%s: the start panel" % path)
+                keys("Tab", "Tab", "space")
+            said.wait(focused_on(role="text"), "%s: the open dialog's name field has the focus" % path)
+            subprocess.run(["xdotool", "type", "--delay", "30", BOARD], check=False)
+            keys("Return")
+            back_in_the_game("%s, %s typed without .vxt" % (path, BOARD))
+            check(not find(app, lambda n: n.getRole() == pyatspi.ROLE_DIALOG and n.name and has(n, pyatspi.STATE_SHOWING)),
+                  "%s: no dialog is left showing (a file not found)" % path)
     finally:
         game.kill()
         game.wait()

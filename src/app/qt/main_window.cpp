@@ -3,6 +3,7 @@
 // The main window.
 #include "app/qt/main_window.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -18,6 +19,7 @@
 #include "ui/conversions.h"
 #include "ui/guarded.h"
 #include "ui/menu_item_states.h"
+#include "ui/quiet_close.h"
 #include "ui/message_boxes.h"
 #include "ui/qt_key_press.h"
 #include "ui/spoken.h"
@@ -100,6 +102,12 @@ MainWindow::MainWindow()
   board_->setGeometry(0, 0, kClientWidth, kClientHeight);
   BuildStartPanel();
   for (const ShortcutRow& row : kShortcuts) AddShortcut(this, row);
+  farewell_ = new QLabel(this);
+  farewell_->setObjectName(QStringLiteral("Farewell"));
+  farewell_->setAccessibleName(Spoken(kHiddenToTray));
+  farewell_->setFocusPolicy(Qt::StrongFocus);
+  farewell_->setGeometry(0, 0, 1, 1);
+  farewell_->hide();
   // Every other window of the game's is watched for its going.
   qApp->installEventFilter(this);
 }
@@ -211,14 +219,17 @@ void MainWindow::ShowMoveCountAlignment(MoveCountAlignment alignment) {
 }
 
 void MainWindow::HideMainWindow() {
-  // Said as the window goes: a screen reader says the new name of the window it has active.
-  setAccessibleName(Spoken(kHiddenToTray));
+  // Said as the window goes: the focus moves to a word of farewell that draws nothing, and the
+  // window hides once the accessibility bus has passed that on.
+  farewell_->show();
+  farewell_->setFocus(Qt::OtherFocusReason);
+  WaitForTheAccessibilityBus();
   hide();
+  farewell_->hide();
 }
 
 void MainWindow::ShowMainWindowInFront() {
   show();
-  setAccessibleName(QString());  // its caption again, told before it is active, so not said
 
   raise();
   activateWindow();

@@ -16,6 +16,7 @@
 class QAction;
 class QComboBox;
 class QFrame;
+class QLabel;
 class QMenu;
 
 namespace vaxtorin {
@@ -84,6 +85,7 @@ class MainWindow : public QWidget, public GameWindow, public OptionsView, public
   QFrame* newPanel_ = nullptr;
   QComboBox* level_ = nullptr;
   QMenu* popupMenu_ = nullptr;
+  QLabel* farewell_ = nullptr;  // what boss mode's hiding key says, as the window goes
   QAction* joshi_ = nullptr;
   QAction* clear_ = nullptr;
   QAction* nonClear_ = nullptr;
