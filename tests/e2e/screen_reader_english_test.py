@@ -4,8 +4,9 @@
 """A blind player on an English desktop (LANG=en_US.UTF-8, a locale the test makes for itself under
 LOCPATH): the real Orca and speech-dispatcher hear the game in English, with an English voice, while
 its screen keeps its Japanese texts. The start panel and its level, the first button, a game's cells
-with their place, count and state, a press, the cells' menu, the help, the question before the window
-closes: each is heard in English, and nothing Orca says holds a Japanese character.
+with their place, count and state, a press, the cells' menu and its options, the help, boss mode's
+hiding key and the copy brought back, the question before the window closes: each is heard in
+English, and nothing Orca says holds a Japanese character.
 
 Run on an X server, inside a session bus of its own (ctest starts both); the arguments are the program
 and a file for the transcript. Skipped (exit 77) where Orca, speech-dispatcher, openbox, trayer,
@@ -83,6 +84,8 @@ def main():
                                                       text=True).stdout:
                 break
             time.sleep(0.1)
+        start(["trayer", "--expand", "false", "--widthtype", "pixel", "--width", "64", "--heighttype", "pixel",
+               "--height", "32"])
         reader = start(["orca", "-u", os.path.join(home, "orca-prefs"), "--debug-file", os.path.join(home, "orca.log")],
                        env=dict(environment, PATH=orca.alone(home) + os.pathsep + environment.get("PATH", "")))
         said = speech.until("Orca starts", lambda said: orca.heard(said, "Screen reader on"),
@@ -103,6 +106,22 @@ def main():
                   "New game")
         orca.step(speech, "Down", lambda: orca.keys("Down"), "Load a board")
         orca.step(speech, "Esc: back on the cell", lambda: orca.keys("Escape"), "Row 3, column 4")
+        orca.step(speech, "the options, a submenu", lambda: orca.keys("shift+F10", "Down", "Down", "Down"),
+                  "Options submenu")
+        orca.step(speech, "Right opens them", lambda: orca.keys("Right"), "Boss mode")
+        orca.step(speech, "Return turns boss mode on: back on the cell", lambda: orca.keys("Return"), "Row 3, column 4")
+        orca.step(speech, "a typed character hides the window, and says so", lambda: orca.keys("a"),
+                  "Hidden in the notification area")
+        while not orca.hidden_to_the_icon(game) and not ceiling.reached():
+            time.sleep(0.1)
+        orca.check(orca.hidden_to_the_icon(game), "a typed character hides the window to the icon")
+        try:
+            again = subprocess.run([binary], env=environment, cwd=home, timeout=ceiling.left()).returncode
+        except subprocess.TimeoutExpired:
+            again = "still running at the ceiling"
+        orca.check(again == 0, "the second start ends: %s" % again)
+        said = speech.until("the hidden copy comes back", lambda said: orca.heard(said, "Vaxtorin", "Row 3, column 4"))
+        orca.check(orca.heard(said, "Vaxtorin", "Row 3, column 4"), "the window is back, the cell heard (said: %s)" % said)
         orca.step(speech, "F1 opens the help", lambda: orca.keys("F1"), "Vaxtorin Help")
         orca.step(speech, "Ctrl+W closes it: back on the cell", lambda: orca.keys("ctrl+w"), "Row 3, column 4")
         orca.step(speech, "Alt+F4 during a game asks first", lambda: orca.keys("alt+F4"),
