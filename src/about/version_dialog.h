@@ -8,13 +8,14 @@
 #include "about/link_opener.h"
 #include "base/on_first_use.h"
 #include "base/version.h"
+#include "base/spoken_text.h"
 
 namespace vaxtorin {
 
 // "v." and the version the build gives (project(VERSION) in CMakeLists.txt).
 inline std::string VersionLabelText() { return std::string("v.") + kProgramVersion; }
 // The link: who made the program; it opens the program's help page.
-inline constexpr const char* kCreditLine = "Vaxtorin Team (ヘルプ)";
+inline constexpr const char* kCreditLine = QT_TRANSLATE_NOOP("Vaxtorin", "Vaxtorin Team (ヘルプ)");
 
 class VersionDialog {
  public:

@@ -52,20 +52,27 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
   CommandLine line;
   for (std::size_t at = 1; at < arguments.size(); ++at) {
     const std::string& argument = arguments[at];
-    if (line.action != CommandLine::Action::Play || (argument != "--help" && argument != "-h" && argument != "--version")) {
+    if (line.action != CommandLine::Action::Play) return {CommandLine::Action::Wrong, argument};
+    if (argument == "--help" || argument == "-h") {
+      line.action = CommandLine::Action::Help;
+    } else if (argument == "--version") {
+      line.action = CommandLine::Action::Version;
+    } else if (argument == "--open-help") {
+      line.action = CommandLine::Action::OpenHelp;
+    } else {
       return {CommandLine::Action::Wrong, argument};
     }
-    line.action = argument == "--version" ? CommandLine::Action::Version : CommandLine::Action::Help;
   }
   return line;
 }
 
 std::string Usage() {
-  return "使い方: vaxtorin [--help | --version]\n"
+  return "使い方: vaxtorin [--help | --version | --open-help]\n"
          "5 × 5 のマスをすべて消すパズルゲームです。引数なしで起動します。\n"
          "\n"
          "  --help, -h  この説明を表示して終了します\n"
          "  --version   バージョンを表示して終了します\n"
+         "  --open-help ヘルプをブラウザーで開きます（デスクトップの言語が日本語でなければ英語のページ）\n"
          "\n"
          "終了ステータス: 0 正常終了、1 ディスプレイがない、2 引数の誤り\n"
          "詳しくは man vaxtorin を見てください。\n";

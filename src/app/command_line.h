@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // The game's command line, which it reads before any window system is asked for: --help and
-// --version answer without a display; anything else is refused; and a game that no display can show
+// --version answer without a display; --open-help opens the help page of the desktop's language in
+// the desktop's browser (the desktop entry's help action); anything else is refused; and a game that no display can show
 // says so in one line instead of letting the window system abort it.
 #pragma once
 
@@ -20,7 +21,7 @@ inline constexpr int kExitFailed = 1;  // --help or --version could not write th
 inline constexpr int kExitWrongUsage = 2;
 
 struct CommandLine {
-  enum class Action { Play, Help, Version, Wrong } action = Action::Play;
+  enum class Action { Play, Help, Version, OpenHelp, Wrong } action = Action::Play;
   std::string wrong;  // the argument refused
 };
 

@@ -6,23 +6,30 @@
 #include <stdexcept>
 #include <string>
 
+#include "base/spoken_text.h"
+
 namespace vaxtorin {
 
-inline constexpr const char* kCannotCreateFile = "ファイル %s を作成できません";
-inline constexpr const char* kCannotOpenFile = "ファイル %s は開けません";
-inline constexpr const char* kCannotWriteFile = "%s に書き込めません";
+inline constexpr const char* kCannotCreateFile = QT_TRANSLATE_NOOP("Vaxtorin", "ファイル %s を作成できません");
+inline constexpr const char* kCannotOpenFile = QT_TRANSLATE_NOOP("Vaxtorin", "ファイル %s は開けません");
+inline constexpr const char* kCannotWriteFile = QT_TRANSLATE_NOOP("Vaxtorin", "%s に書き込めません");
 // The player's other copy of the game held the write lock past the wait.
-inline constexpr const char* kAnotherCopyIsWriting = "別の Vaxtorin が使用中のため、%s に書き込めません";
+inline constexpr const char* kAnotherCopyIsWriting = QT_TRANSLATE_NOOP("Vaxtorin", "別の Vaxtorin が使用中のため、%s に書き込めません");
 // What stood at the path when the write began is no longer there: nothing was written.
-inline constexpr const char* kChangedWhileWriting = "%s が書き込みの途中でほかのプログラムに置き換えられたため、書き込みませんでした";
+inline constexpr const char* kChangedWhileWriting = QT_TRANSLATE_NOOP("Vaxtorin", "%s が書き込みの途中でほかのプログラムに置き換えられたため、書き込みませんでした");
 // A data folder that is not the player's own.
 inline constexpr const char* kNotYourFolder =
-    "フォルダー %s はあなた専用ではない（ほかのユーザーのものか、ほかのユーザーも書き込める）ため、書き込みません";
+    QT_TRANSLATE_NOOP("Vaxtorin", "フォルダー %s はあなた専用ではない（ほかのユーザーのものか、ほかのユーザーも書き込める）ため、書き込みません");
 // A folder of the player's own in which the folder of the game's files cannot be made (made
 // read-only, or on a read-only mount).
-inline constexpr const char* kCannotMakeFolderIn = "フォルダー %s の中にフォルダーを作成できないため、書き込みません";
+inline constexpr const char* kCannotMakeFolderIn = QT_TRANSLATE_NOOP("Vaxtorin", "フォルダー %s の中にフォルダーを作成できないため、書き込みません");
 // Another account's file, which a new version of the player's would take from that account.
-inline constexpr const char* kOtherAccountsFile = "%s はほかのユーザーのファイルのため、書き込みません";
+inline constexpr const char* kOtherAccountsFile = QT_TRANSLATE_NOOP("Vaxtorin", "%s はほかのユーザーのファイルのため、書き込みません");
+
+// Every text above, each with one %s: a screen reader is told its translation with the path in place.
+inline constexpr const char* kStorageMessages[] = {kCannotCreateFile, kCannotOpenFile,     kCannotWriteFile,  kAnotherCopyIsWriting,
+                                                   kChangedWhileWriting, kNotYourFolder, kCannotMakeFolderIn,
+                                                   kOtherAccountsFile};
 
 class StorageError : public std::runtime_error {
  public:

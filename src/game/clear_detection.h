@@ -6,12 +6,13 @@
 #include <functional>
 #include <string>
 
+#include "base/spoken_text.h"
 #include "game/moves.h"
 #include "game/game_state.h"
 
 namespace vaxtorin {
 
-inline constexpr const char* kCongratulation = "お見事！クリアーです";
+inline constexpr const char* kCongratulation = QT_TRANSLATE_NOOP("Vaxtorin", "お見事！クリアーです");
 
 // What the tick needs from the main window.
 class ClearView {

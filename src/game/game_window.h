@@ -6,13 +6,14 @@
 
 #include <string>
 
+#include "base/spoken_text.h"
 #include "game/clear_detection.h"
 #include "game/generator.h"
 
 namespace vaxtorin {
 
 // Asked before a game in progress is thrown away.
-inline constexpr const char* kDiscardGameQuestion = "プレイ中の盤面がクリアされます。\r\nよろしいですか？";
+inline constexpr const char* kDiscardGameQuestion = QT_TRANSLATE_NOOP("Vaxtorin", "プレイ中の盤面がクリアされます。\r\nよろしいですか？");
 
 // The start panel and the congratulation come from ClearView, the caption and the start panel's
 // hiding from NewGameView.

@@ -10,14 +10,15 @@
 #include "base/key_press.h"
 #include "options/options_model.h"
 #include "base/one_shot_timer.h"
+#include "base/spoken_text.h"
 
 namespace vaxtorin {
 
 inline constexpr const char* kTrayTip = "Vaxtorin";
-inline constexpr const char* kTrayIconError = "タスクトレイにアイコンを登録できません。";
+inline constexpr const char* kTrayIconError = QT_TRANSLATE_NOOP("Vaxtorin", "タスクトレイにアイコンを登録できません。");
 // A hidden copy that cannot listen for a new copy's call (hidden_copy.h) says so as it hides.
-inline constexpr const char* kCannotBeCalledBack =
-    "この Vaxtorin は、もう一度起動しても呼び戻せません。タスクトレイのアイコンをクリックすると戻ります。";
+inline constexpr const char* kCannotBeCalledBack = QT_TRANSLATE_NOOP(
+    "Vaxtorin", "この Vaxtorin は、もう一度起動しても呼び戻せません。タスクトレイのアイコンをクリックすると戻ります。");
 
 // The program's icon in the desktop's notification area.
 class TrayIcon {

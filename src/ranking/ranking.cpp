@@ -13,7 +13,7 @@ namespace {
 // The best score and its holder per level index in the files, "Level0".."Level7" and "Name0".."Name7"
 // with seven levels (the no-level index's too, for boards without a level).
 constexpr NumberedKey<std::int32_t> kBestMoves{"Level", 1000};
-constexpr NumberedKey<const char*> kBestName{"Name", "名無しさん"};
+constexpr NumberedKey<const char*> kBestName{"Name", kNoName};
 
 // Row r shows level r's keys.
 void FillRows(IniFile& ini, RankingWindow& window) {

@@ -9,14 +9,18 @@
 #include <string>
 
 #include "base/on_first_use.h"
+#include "base/spoken_text.h"
 #include "files/file_location.h"
 #include "game/board.h"
 #include "game/crossings.h"
 
 namespace vaxtorin {
 
-inline constexpr const char* kNamePrompt = "最高手数です！名前を入力してください";
-inline constexpr const char* kResetQuestion = "ランキングがクリアされます。\r\nよろしいですか？";
+inline constexpr const char* kNamePrompt = QT_TRANSLATE_NOOP("Vaxtorin", "最高手数です！名前を入力してください");
+// The name stored for a record without one: the same in the file in every language; a screen reader
+// is told its translation.
+inline constexpr const char* kNoName = QT_TRANSLATE_NOOP("Vaxtorin", "名無しさん");
+inline constexpr const char* kResetQuestion = QT_TRANSLATE_NOOP("Vaxtorin", "ランキングがクリアされます。\r\nよろしいですか？");
 
 // Asks for the record holder's name; nothing on Cancel.
 class NameQuestion {

@@ -15,7 +15,8 @@ namespace {
 constexpr const char* kReadWhole = "vaxtorinReadWhole";
 
 // A window read whole: a dialog whose description is its labels' text, top to bottom, left to right,
-// then the window's own description.
+// each as a screen reader is told it (its name in the desktop's language where it has one), then the
+// window's own description.
 class ReadWholeAccessible : public QAccessibleWidget {
  public:
   explicit ReadWholeAccessible(QWidget* window) : QAccessibleWidget(window, QAccessible::Dialog) {}
@@ -31,7 +32,7 @@ class ReadWholeAccessible : public QAccessibleWidget {
     };
     std::stable_sort(labels.begin(), labels.end(), [&](const QLabel* a, const QLabel* b) { return at(a) < at(b); });
     QStringList texts;
-    for (const QLabel* label : labels) texts << label->text();
+    for (const QLabel* label : labels) texts << (label->accessibleName().isEmpty() ? label->text() : label->accessibleName());
     // Then what the window itself says of how it is used.
     if (!widget()->accessibleDescription().isEmpty()) texts << widget()->accessibleDescription();
     return texts.join(QLatin1Char(' '));

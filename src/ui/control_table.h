@@ -14,6 +14,9 @@
 #include <cstddef>
 #include <vector>
 
+#include "ui/menu_item_states.h"
+#include "ui/spoken.h"
+
 namespace vaxtorin {
 
 struct ButtonRow {
@@ -59,6 +62,7 @@ template <typename Window>
 QPushButton* AddButton(QWidget* parent, const ButtonRow& row, Window* window) {
   auto* button = new QPushButton(QString::fromUtf8(row.caption), parent);
   button->setObjectName(QString::fromUtf8(row.name));
+  button->setAccessibleName(Spoken(row.caption));
   button->setGeometry(row.geometry);
   button->setAutoDefault(false);
   QObject::connect(button, &QPushButton::clicked, window, [window, name = row.name] { window->ControlUsed(name); });
@@ -88,10 +92,13 @@ void AddMenuItems(QMenu* menu, const MenuRow (&rows)[N], Window* window) {
     if (row.kind == MenuRowKind::Submenu) {
       current = menu->addMenu(QString::fromUtf8(row.caption));
       current->setObjectName(QString::fromUtf8(row.name));
+      current->setAccessibleName(Spoken(row.caption));
+      SetSpokenName(current->menuAction(), Spoken(row.caption));
       continue;
     }
     QAction* action = row.kind == MenuRowKind::Separator ? current->addSeparator() : current->addAction(QString::fromUtf8(row.caption));
     action->setObjectName(QString::fromUtf8(row.name));
+    SetSpokenName(action, row.kind == MenuRowKind::Separator ? QString() : Spoken(row.caption));
     if (!row.IsControl()) continue;
     action->setCheckable(row.kind == MenuRowKind::CheckItem);
     QObject::connect(action, &QAction::triggered, window, [action, window, name = row.name] {

@@ -27,7 +27,7 @@ void Guarded(Handler&& handler) noexcept {
   } catch (const std::exception& error) {
     ShowErrorSafely(error.what());
   } catch (...) {
-    ShowErrorSafely("予期しないエラーが発生しました");
+    ShowErrorSafely(QT_TRANSLATE_NOOP("Vaxtorin", "予期しないエラーが発生しました"));
   }
 }
 

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "ui/centring.h"
+#include "ui/spoken.h"
 #include "ui/window_look.h"
 
 namespace vaxtorin {
@@ -24,10 +25,12 @@ InputBox::InputBox(const QString& caption, const QString& prompt, int maxLength,
   setWindowModality(Qt::ApplicationModal);
   auto* layout = new QVBoxLayout(this);
   auto* label = new QLabel(prompt, this);
+  label->setAccessibleName(Spoken(prompt.toStdString()));
   layout->addWidget(label);
   field_ = new QLineEdit(this);
   field_->setObjectName(QStringLiteral("Field"));
   label->setBuddy(field_);  // screen readers read the field as labelled by the prompt
+  field_->setAccessibleName(label->accessibleName());
   field_->setMaxLength(maxLength);
   field_->setEchoMode(echo);
   field_->setMinimumWidth(240);
@@ -42,6 +45,7 @@ InputBox::InputBox(const QString& caption, const QString& prompt, int maxLength,
   ok_ = new QPushButton(QStringLiteral("OK"), this);
   ok_->setObjectName(QStringLiteral("OK"));
   cancel_ = new QPushButton(QStringLiteral("キャンセル"), this);
+  cancel_->setAccessibleName(Spoken(QT_TRANSLATE_NOOP("Vaxtorin", "キャンセル")));
   cancel_->setObjectName(QStringLiteral("Cancel"));
   ok_->setDefault(true);
   buttons->addWidget(ok_);

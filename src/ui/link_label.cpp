@@ -17,7 +17,10 @@ class LinkAccessible : public QAccessibleWidget {
  public:
   explicit LinkAccessible(LinkLabel* link) : QAccessibleWidget(link, QAccessible::Link) {}
   QString text(QAccessible::Text kind) const override {
-    if (kind == QAccessible::Name) return static_cast<LinkLabel*>(widget())->text();
+    // Its name as the program tells it (in the desktop's language), else its text.
+    if (kind == QAccessible::Name) {
+      return widget()->accessibleName().isEmpty() ? static_cast<LinkLabel*>(widget())->text() : widget()->accessibleName();
+    }
     return QAccessibleWidget::text(kind);
   }
   QStringList actionNames() const override { return {pressAction()}; }

@@ -14,6 +14,7 @@ namespace {
 constexpr const char* kTold = "vaxtorinToldItem";
 constexpr const char* kInForce = "vaxtorinInForce";
 constexpr const char* kSubmenuWord = "vaxtorinSubmenuWord";
+constexpr const char* kSpokenName = "vaxtorinSpokenName";
 
 // The menu that shows `item` among its own.
 QMenu* OwnerOf(QAction* item) {
@@ -44,7 +45,7 @@ class MenuItemAccessible : public QAccessibleInterface, public QAccessibleAction
   }
   QString text(QAccessible::Text kind) const override {
     if (kind != QAccessible::Name) return {};
-    QString name = item_->text();
+    QString name = item_->property(kSpokenName).isValid() ? item_->property(kSpokenName).toString() : item_->text();
     name.remove(QLatin1Char('&'));
     const QString word = item_->property(kSubmenuWord).toString();
     return item_->menu() && !word.isEmpty() ? name + QLatin1Char(' ') + word : name;
@@ -110,5 +111,7 @@ void TellMenuItemStates(QMenu* menu, const QString& submenuWord) {
 }
 
 void SetInForce(QAction* item, bool inForce) { item->setProperty(kInForce, inForce); }
+
+void SetSpokenName(QAction* item, const QString& name) { item->setProperty(kSpokenName, name); }
 
 }  // namespace vaxtorin

@@ -18,4 +18,8 @@ void TellMenuItemStates(QMenu* menu, const QString& submenuWord);
 // Whether `item`'s option is the one in force; the menu draws the item as before.
 void SetInForce(QAction* item, bool inForce);
 
+// What a screen reader calls `item` (a menu's item, or a submenu's own item): `name`, in the
+// desktop's language, in place of its caption, which the menu draws as before.
+void SetSpokenName(QAction* item, const QString& name);
+
 }  // namespace vaxtorin

@@ -3,12 +3,23 @@
 // The program's two kinds of message box.
 #include "ui/message_boxes.h"
 
+#include <QLabel>
+
 #include "ui/accessible_roles.h"
 #include "ui/centring.h"
 #include "ui/conversions.h"
+#include "ui/spoken.h"
 #include "ui/window_look.h"
 
 namespace vaxtorin {
+namespace {
+
+// A screen reader is told the box's text in the desktop's language; the box shows it as it is.
+void TellText(QMessageBox& box, const std::string& text) {
+  if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) label->setAccessibleName(Spoken(text));
+}
+
+}  // namespace
 
 void ShowApplicationMessage(QMessageBox::Icon icon, const QString& caption, const std::string& text,
                             const QString& accessibleName) {
@@ -19,6 +30,7 @@ void ShowApplicationMessage(QMessageBox::Icon icon, const QString& caption, cons
     box.setAccessibleName(accessibleName);
     ReadWholeWhenShown(&box);
   }
+  TellText(box, text);
   box.setWindowModality(Qt::ApplicationModal);
   CentreByFrameWhenShown(&box);
   box.exec();
@@ -27,6 +39,7 @@ void ShowApplicationMessage(QMessageBox::Icon icon, const QString& caption, cons
 bool AskYesNo(QWidget* owner, const std::string& text) {
   QMessageBox box(QMessageBox::Question, QString(), DisplayText(text), QMessageBox::Yes | QMessageBox::No, owner);
   SetCaption(&box, QString());
+  TellText(box, text);
   box.setDefaultButton(QMessageBox::Yes);
   box.setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
   CentreByFrameWhenShown(&box);

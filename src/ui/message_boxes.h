@@ -12,7 +12,8 @@ class QWidget;
 namespace vaxtorin {
 
 // The application's own message box: one OK button, every window of the program blocked while it is open.
-// `accessibleName` is what a screen reader calls the box (its title stays `caption`).
+// `accessibleName` is what a screen reader calls the box (its title stays `caption`). A screen reader
+// is told `text` in the desktop's language (ui/spoken.h), in both kinds.
 void ShowApplicationMessage(QMessageBox::Icon icon, const QString& caption, const std::string& text,
                             const QString& accessibleName = QString());
 

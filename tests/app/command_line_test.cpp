@@ -27,6 +27,8 @@ TEST(CommandLine, HelpAndVersionAloneAnythingElseIsRefused) {
       {{"vaxtorin", "--help"}, Action::Help, ""},
       {{"vaxtorin", "-h"}, Action::Help, ""},
       {{"vaxtorin", "--version"}, Action::Version, ""},
+      {{"vaxtorin", "--open-help"}, Action::OpenHelp, ""},
+      {{"vaxtorin", "--open-help", "--help"}, Action::Wrong, "--help"},
       {{"vaxtorin", "--bogus"}, Action::Wrong, "--bogus"},
       {{"vaxtorin", "-platform", "xcb"}, Action::Wrong, "-platform"},  // Qt's own options too
       {{"vaxtorin", "board.vxt"}, Action::Wrong, "board.vxt"},

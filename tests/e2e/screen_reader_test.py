@@ -450,6 +450,7 @@ def main():
         shutil.rmtree(home, ignore_errors=True)
 
 
-main()
-print("%d failed" % len(failures))
-sys.exit(1 if failures else 0)
+if __name__ == "__main__":  # the English desktop's test takes its tools from here
+    main()
+    print("%d failed" % len(failures))
+    sys.exit(1 if failures else 0)

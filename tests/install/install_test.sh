@@ -20,7 +20,7 @@ trap restore EXIT
 cmake --install "$build_dir" --prefix "$prefix" >/dev/null
 cp "$build_dir/install_manifest.txt" "$manifest"
 fail() { echo "FAIL: $*"; exit 1; }
-for file in lib/vaxtorin/vaxtorin lib/vaxtorin/vaxtorin-password lib/vaxtorin/README lib/vaxtorin/help.html \
+for file in lib/vaxtorin/vaxtorin lib/vaxtorin/vaxtorin-password lib/vaxtorin/README lib/vaxtorin/help.html lib/vaxtorin/help.en.html \
     share/applications/local.vaxtorin.Vaxtorin.desktop share/metainfo/local.vaxtorin.Vaxtorin.metainfo.xml \
     share/icons/hicolor/16x16/apps/vaxtorin.png share/icons/hicolor/256x256/apps/vaxtorin.png \
     share/icons/hicolor/scalable/apps/vaxtorin.svg share/man/man6/vaxtorin.6 share/man/ja/man6/vaxtorin.6 \
@@ -33,7 +33,8 @@ grep -qx "Exec=$prefix/lib/vaxtorin/vaxtorin" "$prefix/share/applications/local.
 # A dock ties the window to the entry by the window's class, which is the program's name.
 grep -qx "StartupWMClass=Vaxtorin" "$prefix/share/applications/local.vaxtorin.Vaxtorin.desktop" ||
   fail "the desktop entry names no window class"
-grep -qx "Exec=xdg-open $prefix/lib/vaxtorin/help.html" "$prefix/share/applications/local.vaxtorin.Vaxtorin.desktop" ||
+# The help action opens the installed page of the desktop's language through the game itself.
+grep -qx "Exec=$prefix/lib/vaxtorin/vaxtorin --open-help" "$prefix/share/applications/local.vaxtorin.Vaxtorin.desktop" ||
   fail "the desktop entry's help action does not open the installed page"
 if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$prefix/share/applications/local.vaxtorin.Vaxtorin.desktop" || fail "desktop-file-validate"

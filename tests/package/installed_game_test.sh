@@ -124,8 +124,9 @@ start_game
 class=$(as_player xprop -id "$window" WM_CLASS)
 [[ $class == *'"Vaxtorin"'* && $(grep -x 'StartupWMClass=Vaxtorin' "$entry") ]] || fail "window class $class"
 pass "started from the desktop entry as $player; the window's class is the entry's StartupWMClass"
-help=$(sed -n 's/^Exec=xdg-open //p' "$entry")
-[[ $help == /usr/share/vaxtorin/help.html && -f $help ]] || fail "the desktop entry's help: $help"
+help=$(sed -n 's/^Exec=\(.*--open-help\)$/\1/p' "$entry")
+[[ $help == "vaxtorin --open-help" && -f /usr/share/vaxtorin/help.html && -f /usr/share/vaxtorin/help.en.html ]] ||
+  fail "the desktop entry's help: $help"
 pass "the desktop entry's help action opens the installed help page"
 [[ ! -e $data ]] || fail "reading the settings made the data folder"
 close_game

@@ -156,7 +156,8 @@ class RunningProgram {
                                                          .doubleClickMs = kDoubleClickMs,
                                                          .random = random_,
                                                          .links = links_,
-                                                         .linkAddress = dir + "help.html",
+                                                         .linkAddress = dir + helpPage_,
+                                                         .helpPage = helpPage_,
                                                          .hiddenCopy = {{dir}, "vaxtorin-hidden-test"}});
     program_->ShowMainWindow();
     return QTest::qWaitForWindowExposed(window());
@@ -164,7 +165,11 @@ class RunningProgram {
   void Stop() {
     program_.reset();
     dir_.reset();
+    helpPage_ = "help.html";
   }
+  // The help's page in the desktop's language (help.html, help.en.html), for the next Start().
+  void SetHelpPage(std::string page) { helpPage_ = std::move(page); }
+  const std::string& helpPage() const { return helpPage_; }
 
   const GameState& state() const { return program_->state(); }
   // Every window of the program but the main one, as the program lists them: made, not shown.
@@ -214,6 +219,7 @@ class RunningProgram {
   SeededRandomSource random_;
   RecordingLinkOpener links_;
   std::unique_ptr<Program> program_;
+  std::string helpPage_ = "help.html";
 };
 
 }  // namespace vaxtorin::testing

@@ -12,6 +12,7 @@
 #include <QTextLayout>
 #include <QUrl>
 #include <algorithm>
+#include <utility>
 
 #include "ui/centring.h"
 #include "ui/window_look.h"
@@ -149,7 +150,7 @@ QAccessibleInterface* HelpAccessibleFactory(const QString& className, QObject* o
 
 }  // namespace
 
-HelpWindow::HelpWindow() = default;
+HelpWindow::HelpWindow(std::string page) : page_(std::move(page)) {}
 HelpWindow::~HelpWindow() = default;
 
 QWidget* HelpWindow::Window() {
@@ -159,9 +160,10 @@ QWidget* HelpWindow::Window() {
     (void)accessible;
     browser_ = std::make_unique<HelpBrowser>();
     browser_->setObjectName(QStringLiteral("Help"));
-    SetCaption(browser_.get(), QStringLiteral("Vaxtorin ヘルプ"));
     browser_->setOpenExternalLinks(true);
-    browser_->setSource(QUrl(QStringLiteral("qrc:/help/help.html")));
+    browser_->setSource(QUrl(QStringLiteral("qrc:/help/") + QString::fromStdString(page_)));
+    // The page's own title: "Vaxtorin ヘルプ", or "Vaxtorin Help" for the English page.
+    SetCaption(browser_.get(), browser_->documentTitle());
     browser_->resize(600, 640);
     CentreByFrameWhenShown(browser_.get());
   }

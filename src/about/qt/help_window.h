@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Vaxtorin Team
-// The program's help: its page, compiled in, in a window of its own, made when first asked for.
+// The program's help: its page in the desktop's language, compiled in, in a window of its own, made when first asked for.
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "about/help.h"
 
@@ -15,7 +16,8 @@ class HelpBrowser;
 
 class HelpWindow : public HelpView {
  public:
-  HelpWindow();
+  // page: the help page's file name in the desktop's language (help.html, help.en.html).
+  explicit HelpWindow(std::string page);
   ~HelpWindow() override;
   // Shows the window (centred on the desktop the first time) and brings it to the front.
   void ShowHelp() override;
@@ -23,6 +25,7 @@ class HelpWindow : public HelpView {
   QWidget* Window();
 
  private:
+  const std::string page_;
   std::unique_ptr<HelpBrowser> browser_;
 };
 

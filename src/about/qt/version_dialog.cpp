@@ -50,7 +50,7 @@ constexpr std::uint32_t kVisitedLinkColour = 0x000080;  // maroon
 // theme, so that its fixed colours stay readable on a dark one.
 constexpr std::uint32_t kLightFace = 0xF0F0F0;
 
-constexpr ButtonRow kButton1 = {"Button1", "閉じる", {80, 104, 75, 25}};
+constexpr ButtonRow kButton1 = {"Button1", QT_TRANSLATE_NOOP("Vaxtorin", "閉じる"), {80, 104, 75, 25}};
 constexpr const char* kLinkName = "URLLabel1";
 
 }  // namespace
@@ -58,6 +58,7 @@ constexpr const char* kLinkName = "URLLabel1";
 QtVersionDialog::QtVersionDialog() : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setObjectName(QStringLiteral("About"));
   SetCaption(this, QStringLiteral("バージョン情報"));
+  setAccessibleName(Spoken(QT_TRANSLATE_NOOP("Vaxtorin", "バージョン情報")));
   setFont(GameFont());
   setFixedSize(232, 135);
   setModal(true);
@@ -76,6 +77,7 @@ QtVersionDialog::QtVersionDialog() : QDialog(nullptr, Qt::Dialog | Qt::Customize
   link_ = new LinkLabel(ToQString(kCreditLine), panel1);
   StyleLabel(link_, kLinkName, {8, 64, 193, 13}, kLinkColour, 13, true);
   LinkLabel::InstallAccessibility();
+  link_->setAccessibleName(Spoken(kCreditLine));  // after the link's own accessibility is in place
   connect(link_, &LinkLabel::activated, this, [this] { ControlUsed(kLinkName); });
 
   QPushButton* button1 = AddButton(this, kButton1, this);

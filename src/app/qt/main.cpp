@@ -6,7 +6,9 @@
 #include <QStyleHints>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,10 +18,12 @@
 #include "app/platform_choice.h"
 #include "app/qt/program.h"
 #include "base/standard_output.h"
+#include "base/desktop_language.h"
 #include "files/data_folder.h"
 #include "game/clock_random_source.h"
 #include "options/hidden_copy.h"
 #include "ui/qt_timer.h"
+#include "ui/translation.h"
 #include "ui/quiet_close.h"
 #include "ui/window_look.h"
 
@@ -27,9 +31,42 @@
 #include "first_paint_probe.h"
 #endif
 
+namespace {
+
+// The desktop's languages, most preferred first (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).
+QStringList DesktopLanguages() { return QLocale::system().uiLanguages(); }
+
+bool DesktopSpeaksJapanese() {
+  std::vector<std::string> languages;
+  for (const QString& language : DesktopLanguages()) languages.push_back(language.toStdString());
+  return vaxtorin::DesktopSpeaksJapanese(languages);
+}
+
+// The help page installed with the game, in the desktop's language; nothing when the program's own
+// folder is not known.
+std::string HelpPagePath(const std::optional<std::string>& programDir, bool japanese) {
+  if (!programDir) return std::string();
+  return *programDir + VAXTORIN_HELP_FOLDER_FROM_PROGRAM + vaxtorin::HelpPageName(japanese);
+}
+
+// The desktop entry's help action: the page the version dialog's link opens, in the browser.
+int OpenHelpPage() {
+  const std::string page = HelpPagePath(vaxtorin::ProgramDir(), DesktopSpeaksJapanese());
+  if (page.empty()) {
+    std::fputs("vaxtorin: ヘルプのページが見つかりません\n", stderr);
+    return vaxtorin::kExitNoDisplay;
+  }
+  ::execlp("xdg-open", "xdg-open", page.c_str(), static_cast<char*>(nullptr));
+  std::fprintf(stderr, "vaxtorin: xdg-open: %s\n", std::strerror(errno));
+  return vaxtorin::kExitNoDisplay;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
   const vaxtorin::CommandLine line = vaxtorin::ReadCommandLine(std::vector<std::string>(argv, argv + argc));
   switch (line.action) {
+    case vaxtorin::CommandLine::Action::OpenHelp: return OpenHelpPage();
     // An answer that could not be written (a full disk, a closed pipe) is a failure, said on stderr.
     case vaxtorin::CommandLine::Action::Help:
       std::fputs(vaxtorin::Usage().c_str(), stdout);
@@ -65,6 +102,8 @@ int main(int argc, char* argv[]) {
   int qtArgc = argc > 0 ? 1 : 0;
   QApplication application(qtArgc, argv);
   vaxtorin::InstallQtTranslations(QLocale());
+  // What a screen reader is told, and the help, in the desktop's language; the screen stays as it is.
+  const bool japanese = vaxtorin::InstallProgramTranslation(DesktopLanguages());
   QApplication::setApplicationName(QStringLiteral("Vaxtorin"));
   // The desktop ties the window (its class "Vaxtorin", from the name above) to the menu entry and its icon.
   QApplication::setDesktopFileName(QStringLiteral("local.vaxtorin.Vaxtorin"));
@@ -83,7 +122,8 @@ int main(int argc, char* argv[]) {
                              .doubleClickMs = QGuiApplication::styleHints()->mouseDoubleClickInterval(),
                              .random = random,
                              .links = links,
-                             .linkAddress = programDir ? *programDir + VAXTORIN_HELP_FROM_PROGRAM : std::string(),
+                             .linkAddress = HelpPagePath(programDir, japanese),
+                             .helpPage = vaxtorin::HelpPageName(japanese),
                              .hiddenCopy = std::move(hiddenCopy)});
 #ifdef VAXTORIN_STARTUP_PROBE
   InstallFirstPaintProbe();

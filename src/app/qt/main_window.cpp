@@ -23,6 +23,7 @@
 #include "ui/quiet_close.h"
 #include "ui/message_boxes.h"
 #include "ui/qt_key_press.h"
+#include "ui/spoken.h"
 #include "ui/window_look.h"
 #include "base/levels.h"
 
@@ -34,41 +35,43 @@ constexpr int kClientHeight = 219;
 
 // The start panel's buttons, top to bottom (the level list sits above them).
 constexpr ButtonRow kStartPanelButtons[] = {
-    {"NewGameBtn", "新規ゲーム開始", {24, 48, 153, 25}},
-    {"Tuduki", "続きから（ファイルを開く）", {24, 88, 153, 25}},  // tuduki: to continue
-    {"ShowRank", "ランキングを見る", {24, 128, 153, 25}},
-    {"ShowVer", "バージョン情報", {24, 160, 153, 25}},
+    {"NewGameBtn", QT_TRANSLATE_NOOP("Vaxtorin", "新規ゲーム開始"), {24, 48, 153, 25}},
+    {"Tuduki", QT_TRANSLATE_NOOP("Vaxtorin", "続きから（ファイルを開く）"), {24, 88, 153, 25}},  // tuduki: to continue
+    {"ShowRank", QT_TRANSLATE_NOOP("Vaxtorin", "ランキングを見る"), {24, 128, 153, 25}},
+    {"ShowVer", QT_TRANSLATE_NOOP("Vaxtorin", "バージョン情報"), {24, 160, 153, 25}},
 };
 
 // The cells' popup menu, top to bottom.
 using enum MenuRowKind;
 constexpr MenuRow kPopupMenu[] = {
-    {Item, "NerGame", "新規ゲーム"},
+    {Item, "NerGame", QT_TRANSLATE_NOOP("Vaxtorin", "新規ゲーム")},
     {Separator, "N11"},
-    {Item, "Load", "盤面を呼び出し"},
-    {Item, "Save", "盤面に名前を付けて保存"},
+    {Item, "Load", QT_TRANSLATE_NOOP("Vaxtorin", "盤面を呼び出し")},
+    {Item, "Save", QT_TRANSLATE_NOOP("Vaxtorin", "盤面に名前を付けて保存")},
     {Separator, "N2"},
-    {Submenu, "Window1", "オプション"},
-    {CheckItem, "joshi", "上司対策モード"},  // joshi: the boss
+    {Submenu, "Window1", QT_TRANSLATE_NOOP("Vaxtorin", "オプション")},
+    {CheckItem, "joshi", QT_TRANSLATE_NOOP("Vaxtorin", "上司対策モード")},  // joshi: the boss
     {Separator, "N4"},
-    {Item, "Clear", "透明化"},
-    {Item, "NonClear", "透明化解除"},
-    {Item, "ClearValue", "透明度変更"},
+    {Item, "Clear", QT_TRANSLATE_NOOP("Vaxtorin", "透明化")},
+    {Item, "NonClear", QT_TRANSLATE_NOOP("Vaxtorin", "透明化解除")},
+    {Item, "ClearValue", QT_TRANSLATE_NOOP("Vaxtorin", "透明度変更")},
     {Separator, "N7"},
-    {Item, "Migi", "ステータスバーの右に手を表示"},    // right
-    {Item, "Manaka", "ステータスバーの中央に手を表示"},  // centre
-    {Item, "Hidari", "ステータスバーの左に手を表示"},  // left
+    {Item, "Migi", QT_TRANSLATE_NOOP("Vaxtorin", "ステータスバーの右に手を表示")},    // right
+    {Item, "Manaka", QT_TRANSLATE_NOOP("Vaxtorin", "ステータスバーの中央に手を表示")},  // centre
+    {Item, "Hidari", QT_TRANSLATE_NOOP("Vaxtorin", "ステータスバーの左に手を表示")},  // left
     {EndSubmenu},
     {Separator, "N1"},
-    {Item, "Rank", "ランキングを見る"},
-    {Item, "About1", "バージョン情報"},
+    {Item, "Rank", QT_TRANSLATE_NOOP("Vaxtorin", "ランキングを見る")},
+    {Item, "About1", QT_TRANSLATE_NOOP("Vaxtorin", "バージョン情報")},
     {Separator, "N3"},
-    {Item, "Exit1", "終了"},
+    {Item, "Exit1", QT_TRANSLATE_NOOP("Vaxtorin", "終了")},
 };
 
 // What screen readers are told beside what the window draws.
-constexpr const char* kSubmenuWord = "サブメニュー";                // after "オプション", whose item opens one
-constexpr const char* kHiddenToTray = "タスクトレイに隠しました";  // as boss mode hides the window
+// after "オプション", whose item opens one
+constexpr const char* kSubmenuWord = QT_TRANSLATE_NOOP("Vaxtorin", "サブメニュー");
+// as boss mode hides the window
+constexpr const char* kHiddenToTray = QT_TRANSLATE_NOOP("Vaxtorin", "タスクトレイに隠しました");
 
 // Keys that work wherever the focus is in the window.
 const ShortcutRow kShortcuts[] = {
@@ -102,7 +105,7 @@ MainWindow::MainWindow()
   for (const ShortcutRow& row : kShortcuts) AddShortcut(this, row);
   farewell_ = new QLabel(this);
   farewell_->setObjectName(QStringLiteral("Farewell"));
-  farewell_->setAccessibleName(QString::fromUtf8(kHiddenToTray));
+  farewell_->setAccessibleName(Spoken(kHiddenToTray));
   farewell_->setFocusPolicy(Qt::StrongFocus);
   farewell_->setGeometry(0, 0, 1, 1);
   farewell_->hide();
@@ -128,6 +131,7 @@ void MainWindow::BuildStartPanel() {
   newPanel_->setAutoFillBackground(true);
 
   auto* label1 = new QLabel(QStringLiteral("難易度"), newPanel_);
+  label1->setAccessibleName(Spoken(QT_TRANSLATE_NOOP("Vaxtorin", "難易度")));
   label1->setGeometry(24, 8, 36, 12);
 
   level_ = new LevelList(newPanel_);
@@ -169,7 +173,7 @@ void MainWindow::BuildPopupMenu() {
   // Where the window's place on the screen is the compositor's secret, the menu and its submenu
   // open over the window, which is on the screen.
   if (CompositorPlacesWindows()) KeepMenuWithin(popupMenu_, this);
-  TellMenuItemStates(popupMenu_, QString::fromUtf8(kSubmenuWord));
+  TellMenuItemStates(popupMenu_, Spoken(kSubmenuWord));
   const auto item = [this](const char* name) { return popupMenu_->findChild<QAction*>(QString::fromUtf8(name)); };
   joshi_ = item("joshi");
   clear_ = item("Clear");
@@ -198,7 +202,7 @@ void MainWindow::SetStartPanelVisible(bool visible) {
 
 void MainWindow::ShowCongratulation(const std::string& text) {
   // A screen reader calls the box by the count of the clear, which it says before the text.
-  ShowApplicationMessage(QMessageBox::Information, QString(), text, board_->MoveText());
+  ShowApplicationMessage(QMessageBox::Information, QString(), text, SpokenMoveCount(board_->MoveText()));
 }
 
 void MainWindow::SetCaption(const std::string& caption) { vaxtorin::SetCaption(this, ToQString(caption)); }

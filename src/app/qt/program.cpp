@@ -15,6 +15,7 @@
 #include "app/qt/main_window.h"
 #include "boards/board_handlers.h"
 #include "boards/qt/board_file_dialogs.h"
+#include "files/storage_error.h"
 #include "game/game_handlers.h"
 #include "game/qt/board_panel.h"
 #include "game/qt/cell_panel.h"
@@ -32,6 +33,7 @@
 #include "ui/accessible_roles.h"
 #include "ui/guarded.h"
 #include "ui/secret_fields.h"
+#include "ui/spoken.h"
 
 namespace vaxtorin {
 namespace {
@@ -69,6 +71,8 @@ std::unique_ptr<OnFirstUse<View>> Program::MadeOnFirstUse(void (Program::*wire)(
 }
 
 Program::Program(DataFolder data, ProgramServices services) : data_(std::move(data)), services_(std::move(services)) {
+  // An error's message is told to a screen reader in the desktop's language, its path as it is.
+  SpeakPatterns(kStorageMessages);
   // What screen readers are told of the windows, before any window can tell them anything.
   CellPanel::InstallAccessibility();
   InstallWindowAndPanelRoles();
@@ -86,7 +90,7 @@ Program::Program(DataFolder data, ProgramServices services) : data_(std::move(da
   administratorMarks_ = std::make_unique<MarksForAMadeWindow>(*administratorWindow_);
   tray_ = std::make_unique<QtTrayIcon>();
   showAgainCalls_ = std::make_unique<QtShowAgainCalls>(services_.hiddenCopy, ::geteuid());
-  help_ = std::make_unique<HelpWindow>();  // its window is made when first asked for
+  help_ = std::make_unique<HelpWindow>(services_.helpPage);  // its window is made when first asked for
   windows_.push_back([this] { return help_->Window(); });
   nameBox_ = std::make_unique<NameBox>();
   loginBox_ = std::make_unique<LoginBox>();

@@ -57,7 +57,8 @@ struct ProgramServices {
   int doubleClickMs;
   RandomSource& random;
   LinkOpener& links;  // the desktop's handler for the version dialog's link
-  std::string linkAddress;  // what the link opens
+  std::string linkAddress;  // what the link opens: the help page of `helpPage`'s language
+  std::string helpPage = "help.html";  // the help's page in the desktop's language (base/desktop_language.h)
   HiddenCopyPlace hiddenCopy;  // where a new copy calls this one back while it is hidden (hidden_copy.h)
 };
 

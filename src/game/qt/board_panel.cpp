@@ -12,6 +12,7 @@
 #include "game/cell_colours.h"
 #include "game/qt/cell_panel.h"
 #include "ui/conversions.h"
+#include "ui/spoken.h"
 
 namespace vaxtorin {
 namespace {
@@ -54,6 +55,7 @@ void BoardPanel::SetCellColour(int cell, Rgb colour) {
 
 void BoardPanel::SetMoveText(const std::string& text) {
   movePanel_->setText(ToQString(text));
+  movePanel_->setAccessibleName(SpokenMoveCount(movePanel_->text()));
   for (CellPanel* cell : cells_) cell->SetMoveText(movePanel_->text());
   // After a press, the cell under the cursor is told again, whole: with the count and its state.
   for (CellPanel* cell : cells_) {

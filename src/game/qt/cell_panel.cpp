@@ -24,8 +24,8 @@ constexpr Rgb kCursorColour = FromWindowsColour(0x800000);
 constexpr int kCursorWidth = 3;
 
 // A cell as screen readers see it: a toggle (a check box, the toggle screen readers know) named by its
-// place and the move count ("2行3列 1手目"), checked while lit, focused under the keyboard's cursor,
-// which presses.
+// place and the move count ("2行3列 1手目", on an English desktop "Row 2, column 3, move 1"), checked
+// while lit, focused under the keyboard's cursor, which presses.
 class CellAccessible : public QAccessibleWidget {
  public:
   explicit CellAccessible(CellPanel* cell) : QAccessibleWidget(cell, QAccessible::CheckBox) {
@@ -37,8 +37,14 @@ class CellAccessible : public QAccessibleWidget {
     const int row = (cell()->cell() - 1) / kBoardWidth + 1;
     const int column = (cell()->cell() - 1) % kBoardWidth + 1;
     if (kind == QAccessible::Name) {
-      const QString place = QStringLiteral("%1行%2列").arg(row).arg(column);
-      return cell()->moveText().isEmpty() ? place : place + QLatin1Char(' ') + cell()->moveText();
+      // The status bar's "12手目", told with the place in the desktop's language.
+      const QString moves = cell()->moveText();
+      const QString suffix = QStringLiteral("手目");
+      if (!moves.endsWith(suffix)) {
+        const QString place = QCoreApplication::translate("Vaxtorin", "%1行%2列").arg(row).arg(column);
+        return moves.isEmpty() ? place : place + QLatin1Char(' ') + moves;
+      }
+      return QCoreApplication::translate("Vaxtorin", "%1行%2列 %3手目").arg(row).arg(column).arg(moves.chopped(suffix.size()));
     }
     if (kind == QAccessible::Description) return QString();  // the state is said once, as the toggle's
     return QAccessibleWidget::text(kind);

@@ -12,6 +12,7 @@
 #include "ui/accessible_roles.h"
 #include "ui/qt_key_press.h"
 #include "ui/centring.h"
+#include "ui/spoken.h"
 #include "ui/window_look.h"
 
 namespace vaxtorin {
@@ -19,8 +20,8 @@ namespace {
 
 // What screen readers are told of the dialog beside what it draws: the slider's name, and how the
 // dialog closes, after its two ends ("薄く", "濃く") that it reads whole.
-constexpr const char* kSliderName = "透明度";
-constexpr const char* kHowItCloses = "Alt+F4で閉じます";
+constexpr const char* kSliderName = QT_TRANSLATE_NOOP("Vaxtorin", "透明度");
+constexpr const char* kHowItCloses = QT_TRANSLATE_NOOP("Vaxtorin", "Alt+F4で閉じます");
 
 }  // namespace
 
@@ -85,14 +86,16 @@ QtTransparencyDialog::QtTransparencyDialog()
   (void)accessible;
   setObjectName(QStringLiteral("Toumei"));
   SetCaption(this, QStringLiteral("透明度変更"));
+  setAccessibleName(Spoken(QT_TRANSLATE_NOOP("Vaxtorin", "透明度変更")));
   setFont(GameFont());
   setFixedSize(233, 34);
 
   auto* light = new QLabel(QStringLiteral("薄く"), this);
+  light->setAccessibleName(Spoken(QT_TRANSLATE_NOOP("Vaxtorin", "薄く")));
   light->setGeometry(4, 11, 26, 12);
   toumeido_ = new Toumeido(Qt::Horizontal, this);
   toumeido_->setObjectName(QStringLiteral("Toumeido"));
-  toumeido_->setAccessibleName(QString::fromUtf8(kSliderName));
+  toumeido_->setAccessibleName(Spoken(kSliderName));
   toumeido_->setGeometry(32, 9, 169, 16);
   toumeido_->setRange(kSliderMinimum, kSliderMaximum);
   toumeido_->setSingleStep(1);
@@ -100,12 +103,13 @@ QtTransparencyDialog::QtTransparencyDialog()
   toumeido_->setValue(OptionsModel{}.alphaBlendValue);  // replaced each time the dialog opens
   toumeido_->setFocusPolicy(Qt::StrongFocus);
   auto* dark = new QLabel(QStringLiteral("濃く"), this);
+  dark->setAccessibleName(Spoken(QT_TRANSLATE_NOOP("Vaxtorin", "濃く")));
   dark->setGeometry(205, 11, 26, 12);
   toumeido_->setFocus();
 
   connect(toumeido_, &QScrollBar::valueChanged, this, &QtTransparencyDialog::ToumeidoChange);
 
-  setAccessibleDescription(QString::fromUtf8(kHowItCloses));
+  setAccessibleDescription(Spoken(kHowItCloses));
   ReadWholeWhenShown(this);
 }
 

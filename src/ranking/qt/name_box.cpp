@@ -5,18 +5,19 @@
 
 #include "ui/conversions.h"
 #include "ui/input_box.h"
+#include "ui/spoken.h"
 
 namespace vaxtorin {
 namespace {
 
 // What a screen reader calls the box, whose caption is blank: the question it asks.
-constexpr const char* kAccessibleName = "名前の入力";
+constexpr const char* kAccessibleName = QT_TRANSLATE_NOOP("Vaxtorin", "名前の入力");
 
 }  // namespace
 
 std::optional<std::string> NameBox::AskName(const std::string& prompt) {
   const std::optional<QString> name =
-      InputBox::Ask(QString(), ToQString(prompt), 255, QLineEdit::Normal, QString::fromUtf8(kAccessibleName));
+      InputBox::Ask(QString(), ToQString(prompt), 255, QLineEdit::Normal, Spoken(kAccessibleName));
   if (!name) return std::nullopt;
   return ToUtf8(*name);
 }

@@ -13,6 +13,7 @@
 #include "ui/control_table.h"
 #include "ui/conversions.h"
 #include "ui/message_boxes.h"
+#include "ui/spoken.h"
 #include "ui/window_look.h"
 
 namespace vaxtorin {
@@ -27,8 +28,8 @@ constexpr int kMovesLeft = 112;
 constexpr QSize kWindowSize{169, kButtonTop + 33};
 
 constexpr ButtonRow kButtons[] = {
-    {"Clear", "ランキングクリア", {8, kButtonTop, 97, 25}},
-    {"CloseBtn", "閉じる", {104, kButtonTop, 57, 25}},
+    {"Clear", QT_TRANSLATE_NOOP("Vaxtorin", "ランキングクリア"), {8, kButtonTop, 97, 25}},
+    {"CloseBtn", QT_TRANSLATE_NOOP("Vaxtorin", "閉じる"), {104, kButtonTop, 57, 25}},
 };
 constexpr const ButtonRow& kCloseBtn = kButtons[1];
 
@@ -39,6 +40,7 @@ QtRankingWindow::QtRankingWindow()
                            Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("RankWin"));
   SetCaption(this, QStringLiteral("ランキング"));
+  setAccessibleName(Spoken(QT_TRANSLATE_NOOP("Vaxtorin", "ランキング")));
   setFont(GameFont());
   setFixedSize(kWindowSize);
   setModal(true);
@@ -85,6 +87,11 @@ void QtRankingWindow::ShowModal() {
 void QtRankingWindow::SetMovesText(int row, const std::string& text) {
   QLabel* label = moves_[static_cast<std::size_t>(row - 1)];
   label->setText(ToQString(text));
+  // "12手", a level's fewest moves: "12 moves" in English.
+  const QString suffix = QStringLiteral("手");
+  if (label->text().endsWith(suffix)) {
+    label->setAccessibleName(QCoreApplication::translate("Vaxtorin", "%1手").arg(label->text().chopped(suffix.size())));
+  }
   label->adjustSize();
   // A count wider than its place ("1000手" in a wide font) moves left until it ends at the panel's
   // inner edge, instead of losing its last character under the edge.
@@ -95,6 +102,8 @@ void QtRankingWindow::SetMovesText(int row, const std::string& text) {
 void QtRankingWindow::SetNameText(int row, const std::string& text) {
   QLabel* label = names_[static_cast<std::size_t>(row - 1)];
   label->setText(ToQString(text));
+  // A player's name is told as it is; the name of a record without one, in the desktop's language.
+  label->setAccessibleName(text == kNoName ? Spoken(kNoName) : QString());
   label->adjustSize();
 }
 
