@@ -29,7 +29,7 @@ QStringList GameFamilies(const std::function<bool(const QString&)>& installed) {
     if (installed(family)) return {family};
   }
   // None of them: the first two, and Qt asks fontconfig for any font that draws the text.
-  return {kPreferred[0].front(), kPreferred[1].front()};
+  return {kPreferred[0], kPreferred[1]};
 }
 
 bool FamilyInstalled(const QString& family) {
