@@ -436,6 +436,15 @@ time.sleep(600)'
   [[ $status == 3 && $(cat "$root/hidden") == *呼び戻せません* ]] || fail "hidden copy: a copy that cannot listen said: $(cat "$root/hidden")"
 }
 
+# vaxtorin-password at its prompt, on a pseudo-terminal, sent every signal a program can catch: the
+# player's terminal always has its echo back.
+password_prompt_signals() {
+  rm -rf "$root/home/.local"
+  /usr/bin/python3 "$(dirname "$0")/password_prompt_signals.py" setpriv --reuid=$player --regid=$player --groups=$games -- \
+    env -i HOME="$root/home" "$system_password_tool" >"$root/out" 2>&1 || fail "password prompt: $(cat "$root/out")"
+  echo "   $(tail -1 "$root/out")"
+}
+
 rows=(
   "link_race root-1777"
   "link_race other-1777"
@@ -458,6 +467,7 @@ rows=(
   "as_root_with_players_home system"
   "as_root_with_players_home own"
   "hidden_copy"
+  "password_prompt_signals"
 )
 # VAXTORIN_ROWS=PATTERN runs only the rows that match it.
 for row in "${rows[@]}"; do
