@@ -14,32 +14,55 @@
 
 namespace {
 
+long long Now() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+// How long nothing may happen after the first frame for the program to count as idle, and how often
+// the probe looks (its own timer's events are not counted as something happening).
+constexpr long long kQuietNs = 400'000'000;
+constexpr int kLookEveryMs = 100;
+
 // Watches every widget: the window's own area may be covered by opaque children.
 class FirstPaintProbe : public QObject {
  public:
-  FirstPaintProbe() : QObject(qApp) {}
+  FirstPaintProbe() : QObject(qApp) {
+    look_.setInterval(kLookEveryMs);
+    QObject::connect(&look_, &QTimer::timeout, this, [this] { Look(); });
+  }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == &look_) return QObject::eventFilter(watched, event);
+    const bool result = QObject::eventFilter(watched, event);
     auto* widget = qobject_cast<QWidget*>(watched);
-    if (event->type() == QEvent::Paint && !reported_ && widget &&
+    if (event->type() == QEvent::Paint && firstPaintNs_ == 0 && widget &&
         widget->window()->objectName() == QLatin1String("MainForm")) {
-      reported_ = true;
-      // Report once the paint has been delivered and flushed.
-      QTimer::singleShot(0, [] {
-        timespec now{};
-        clock_gettime(CLOCK_MONOTONIC, &now);
-        std::printf("first_paint_ns=%lld vmhwm_kb=%ld\n",
-                    static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec, PeakResidentKb());
-        std::fflush(stdout);
-        _exit(0);
+      firstPaintNs_ = -1;
+      // Taken once the paint has been delivered and flushed.
+      QTimer::singleShot(0, this, [this] {
+        firstPaintNs_ = Now();
+        look_.start();
       });
     }
-    return QObject::eventFilter(watched, event);
+    lastEventNs_ = Now();
+    return result;
   }
 
  private:
-  bool reported_ = false;
+  void Look() {
+    const long long now = Now();
+    if (now - lastEventNs_ < kQuietNs) return;
+    std::printf("first_paint_ns=%lld idle_ns=%lld vmhwm_kb=%ld\n", firstPaintNs_, lastEventNs_, PeakResidentKb());
+    std::fflush(stdout);
+    _exit(0);
+  }
+
+  QTimer look_;
+  long long firstPaintNs_ = 0;
+  long long lastEventNs_ = 0;
 };
 
 }  // namespace

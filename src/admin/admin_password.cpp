@@ -8,6 +8,7 @@
 #include <charconv>
 #include <string_view>
 
+#include "admin/sodium_library.h"
 #include "files/with_scrambled_file.h"
 #include "files/storage_error.h"
 #include "files/file_keys.h"
@@ -59,7 +60,7 @@ std::string ReadAdminPasswordHash(const FileLocation& settingsFile) {
 }
 
 bool VerifyAdminPassword(const std::string& hash, const std::string& typed) {
-  if (sodium_init() < 0) return false;
+  const SodiumFunctions& sodium = Sodium();
   // The verifier reads a C string of at most crypto_pwhash_STRBYTES: anything else is damaged.
   if (hash.size() >= crypto_pwhash_STRBYTES || hash.find('\0') != std::string::npos) return false;
   // A hash that asks for more than the game's own cost is none of the game's: checking it could take
@@ -67,13 +68,14 @@ bool VerifyAdminPassword(const std::string& hash, const std::string& typed) {
   if (const std::optional<HashCost> cost = CostOf(hash); !cost || !WithinTheGamesCost(*cost)) return false;
   char stored[crypto_pwhash_STRBYTES] = {};
   hash.copy(stored, hash.size());
-  return crypto_pwhash_str_verify(stored, typed.data(), typed.size()) == 0;
+  return sodium.pwhashStrVerify(stored, typed.data(), typed.size()) == 0;
 }
 
 std::string HashAdminPassword(const std::string& password) {
+  const SodiumFunctions& sodium = Sodium();
   char hash[crypto_pwhash_STRBYTES];
-  if (sodium_init() < 0 || crypto_pwhash_str(hash, password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                                             crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0) {
+  if (sodium.pwhashStr(hash, password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                       crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0) {
     throw StorageError("パスワードのハッシュを作成できません");
   }
   return hash;

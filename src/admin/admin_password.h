@@ -32,7 +32,7 @@ bool WithinTheGamesCost(const HashCost& cost);
 // Whether `typed` is the password that `hash` stands for, through libsodium's own verification. A
 // damaged hash, and one that costs more than the game's own, match no password. Slow by design (a
 // fraction of a second and 64 MiB at most): callers on a window's thread run it elsewhere. Safe to
-// call from any thread.
+// call from any thread. Raises StorageError when libsodium cannot be loaded.
 bool VerifyAdminPassword(const std::string& hash, const std::string& typed);
 
 // A new hash of `password`, salted at random. Raises StorageError when it cannot be made.

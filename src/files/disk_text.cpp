@@ -22,6 +22,9 @@ class FileSource final : public ByteSource {
   std::string_view NextBlock() override { return reader_.NextBlock(); }
   bool failed() const override { return reader_.failed(); }
   void Rewind() override { reader_.Rewind(); }
+  bool SkipToLineStartingWith(const LineStarts& starts, bool atLineStart) override {
+    return reader_.SkipToLineStartingWith(starts, atLineStart);
+  }
 
  private:
   OpenedFile file_;

@@ -4,13 +4,15 @@
 #include "ui/window_look.h"
 
 #include <QCoreApplication>
-#include <QFontDatabase>
 #include <QLibraryInfo>
-#include <QImageReader>
+#include <QImage>
 #include <QPixmap>
 #include <QTranslator>
 #include <QWidget>
+#include <fontconfig/fontconfig.h>
 #include <memory>
+
+#include "ui/icon_pixels.h"
 
 
 // The icons compiled in live in this static library: registering them here keeps them linked.
@@ -18,23 +20,38 @@ static void RegisterIconResources() { Q_INIT_RESOURCE(icons); }
 
 namespace vaxtorin {
 
-QStringList GameFamilies(const QStringList& installed) {
+QStringList GameFamilies(const std::function<bool(const QString&)>& installed) {
   // The family the screens were drawn in, then the Japanese gothic fonts of Linux desktops in the
   // order fontconfig picks them for the game's texts when the first is missing.
   static const QString kPreferred[] = {QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"),
                                        QStringLiteral("VL Gothic"), QStringLiteral("Noto Sans CJK JP")};
   for (const QString& family : kPreferred) {
-    if (installed.contains(family)) return {family};
+    if (installed(family)) return {family};
   }
   // None of them: the first two, and Qt asks fontconfig for any font that draws the text.
   return {kPreferred[0], kPreferred[1]};
 }
 
+bool FamilyInstalled(const QString& family) {
+  // Fontconfig knows each family by its names in every language ("IPAPGothic" and "IPA Pゴシック"),
+  // while Qt lists only the one of the player's language: ask fontconfig for the fonts of that name,
+  // and for nothing else of them.
+  const QByteArray name = family.toUtf8();
+  FcPattern* pattern = FcPatternCreate();
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.constData()));
+  FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
+  FcFontSet* fonts = FcFontList(nullptr, pattern, objects);
+  const bool found = fonts != nullptr && fonts->nfont > 0;
+  if (fonts != nullptr) FcFontSetDestroy(fonts);
+  FcObjectSetDestroy(objects);
+  FcPatternDestroy(pattern);
+  return found;
+}
+
 QFont GameFont(int pixelHeight) {
   // A family that is not installed costs a search through every font the machine has, for each
-  // text drawn: the families are chosen once, from the names of the installed ones (the list Qt
-  // reads at its first font anyway, without resolving aliases).
-  static const QStringList families = GameFamilies(QFontDatabase::families());
+  // text drawn: the families are chosen once, from fontconfig's own names of the installed ones.
+  static const QStringList families = GameFamilies(FamilyInstalled);
   QFont font;
   font.setFamilies(families);
   font.setPixelSize(pixelHeight);
@@ -57,17 +74,16 @@ void InstallQtTranslations(const QLocale& locale) {
 }
 
 QIcon ProgramIcon() {
-  // Compiled in from data/icons.
+  // Every size a title bar, a task bar and a notification area draw goes to the X server with the
+  // window, so each is needed at start: they are compiled in as plain pixels (from data/icons), which
+  // cost nothing to decode. The desktop's menu takes the larger ones from the icon theme, and the
+  // resources keep them all.
   RegisterIconResources();
   QIcon icon;
-  // Every size is compiled in; a window takes the sizes a title bar, a task bar and a notification
-  // area draw, since every size it is given goes to the X server with it. The desktop's menu takes
-  // the larger ones from the icon theme. Read as PNG and nothing else: a reader left to find the
-  // format loads every image plugin to ask each whether it knows the file, a visible part of start-up.
-  for (int size : {16, 24, 32, 48}) {
-    QImageReader reader(QStringLiteral(":/icons/vaxtorin-%1.png").arg(size), "png");
-    reader.setAutoDetectImageFormat(false);
-    icon.addPixmap(QPixmap::fromImage(reader.read()));
+  for (int index = 0; index < kIconPixelsCount; ++index) {
+    const IconPixels& size = kIconPixels[index];
+    icon.addPixmap(QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(size.pixels), size.size, size.size,
+                                             QImage::Format_ARGB32_Premultiplied)));
   }
   return icon;
 }

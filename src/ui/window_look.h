@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QWidget;
 
@@ -16,9 +17,11 @@ namespace vaxtorin {
 // The program's font at a pixel height: the first installed of the family its screens were drawn in
 // and the Japanese fonts of Linux desktops that take its place.
 QFont GameFont(int pixelHeight = 12);
-// The families the game asks for, given the names of the installed ones: the first installed of the
-// preferred, else the first two, for Qt to look through every font for the texts.
-QStringList GameFamilies(const QStringList& installed);
+// The families the game asks for, given which are installed: the first installed of the preferred,
+// else the first two, for Qt to look through every font for the texts.
+QStringList GameFamilies(const std::function<bool(const QString&)>& installed);
+// Whether a font of `family` is installed, by any of its names in any language.
+bool FamilyInstalled(const QString& family);
 
 // Every window and box of the program shows its caption alone. For a blank caption the window
 // system would put the program's name in the title bar, so a blank caption is one space.

@@ -20,6 +20,8 @@
 #include <functional>
 #include <vector>
 
+#include "admin/sodium_library.h"
+#include "files/storage_error.h"
 #include "files/with_scrambled_file.h"
 #include "files/file_fixture.h"
 #include "files/file_keys.h"
@@ -112,6 +114,26 @@ TEST_F(AdminPasswordTest, AHashThatCostsMoreThanTheGamesOwnOpensForNoPassword) {
 }
 
 // From a pipe the tool reads one line, and stores it (`echo secret | vaxtorin-password`).
+// libsodium is loaded when first needed: the one the build was made against works, and a missing
+// one is said by its name, as the player sees it, instead of stopping the program.
+TEST(SodiumLibrary, TheBuildsLibraryLoadsAndAMissingOneIsToldByName) {
+  const SodiumFunctions& sodium = Sodium();
+  char hash[crypto_pwhash_STRBYTES];
+  ASSERT_EQ(sodium.pwhashStr(hash, "quorbetz", 8, crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN), 0);
+  EXPECT_EQ(sodium.pwhashStrVerify(hash, "quorbetz", 8), 0);
+  EXPECT_NE(sodium.pwhashStrVerify(hash, "quorbetZ", 8), 0);
+  try {
+    LoadSodium("libvaxtorin-no-such-sodium.so.23");
+    FAIL() << "a missing library loaded";
+  } catch (const StorageError& error) {
+    EXPECT_STREQ(error.what(),
+                 "パスワードの確認に必要なライブラリ libvaxtorin-no-such-sodium.so.23 を読み込めません"
+                 "（libsodium をインストールしてください）");
+  }
+  // A library without libsodium's functions is no libsodium either.
+  EXPECT_THROW(LoadSodium("libc.so.6"), StorageError);
+}
+
 TEST_F(AdminPasswordTest, TheToolSetsAPasswordFromAPipeAndPutsTheDefaultBack) {
   WithScrambledFile(settings(), [&](IniFile& ini) { ini.WriteString(kSection, "AdminPassword", "damaged"); });
   struct Row {

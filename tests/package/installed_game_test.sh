@@ -17,7 +17,7 @@ installed=$([[ ${1:-} == --installed ]] && echo yes || echo no)
 export DEBIAN_FRONTEND=noninteractive
 if [[ $installed == no ]]; then
   deb=$(ls "$root"/../vaxtorin_*_"$(dpkg --print-architecture)".deb)
-  apt-get install -y -q --no-install-recommends "$deb" xvfb xauth xdotool x11-utils openbox locales man-db >/dev/null
+  apt-get install -y -q --no-install-recommends "$deb" xvfb xauth xdotool x11-utils openbox locales man-db python3 >/dev/null
 fi
 # A check that reads a pipe reads it whole (no grep -q): under pipefail, a writer cut off early fails
 # the pipe.
@@ -59,6 +59,43 @@ finish() {
   rm -rf "$scratch"
 }
 trap finish EXIT
+
+# --- The package's build writes nothing in HOME or /tmp (from the checkout only: the source package
+# that scripts/package left beside it, built again). As root and as the player, each in a mount
+# namespace with a /tmp of its own (an empty tmpfs, so that no other program's files count) and with
+# nothing set but HOME, PATH and the locale: afterwards nothing in /tmp or in HOME is newer than a
+# mark made before the build, not even the folders themselves, so nothing was made there, changed
+# or made and removed again. root's HOME is a new, empty folder; the player's is their own.
+if [[ $installed == no ]]; then
+  dsc=$(ls "$root"/../vaxtorin_*.dsc)
+  check=$root/build/package-check
+  rm -rf "$check"
+  install -d -m 0755 "$check"
+  for account in root "$player"; do
+    folder=$check/$account
+    install -d -m 0755 -o "$account" "$folder"
+    if [[ $account == root ]]; then
+      account_home=$folder/home
+      install -d -m 0700 "$account_home"
+    else
+      account_home=$home
+    fi
+    runuser -u "$account" -- dpkg-source -x "$dsc" "$folder/vaxtorin" >/dev/null
+    # shellcheck disable=SC2016  # expanded by the shell in the namespace
+    unshare --mount --propagation private sh -c '
+      mount -t tmpfs -o mode=1777,nosuid,nodev tmpfs /tmp && touch "$1/mark" &&
+      runuser -u "$2" -- env -i HOME="$3" PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8 \
+        DEB_BUILD_OPTIONS="parallel=$(nproc)" sh -c "cd \"\$1\" && dpkg-buildpackage -b -us -uc" sh "$1/vaxtorin" \
+        >"$1/build.log" 2>&1 || exit 1
+      find /tmp "$3" -newer "$1/mark" >"$1/written"' sh "$folder" "$account" "$account_home" ||
+      fail "the package's build as $account: $(tail -n 20 "$folder/build.log")"
+    ls "$folder"/vaxtorin_*.deb >/dev/null || fail "the build as $account made no package"
+    [[ ! -s $folder/written ]] || fail "the package's build as $account wrote in /tmp or HOME: $(head -n 20 "$folder/written" | tr '\n' ' ')"
+    pass "the package builds as $account and writes nothing in /tmp or in HOME ($account_home)"
+  done
+  rm -rf "$check"
+fi
+# --- (end of the build's check)
 for _ in $(seq 100); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
 as_player openbox >/dev/null 2>&1 &
 # A window mapped while the window manager sets itself up can be lost: wait until it is in charge.
@@ -126,14 +163,17 @@ mkdir -p "$scratch/locales"
 localedef -i ja_JP -f UTF-8 "$scratch/locales/ja_JP.UTF-8" || fail "the test's Japanese locale"
 [[ -z $(as_player env LANG=ja_JP.UTF-8 man -P cat vaxtorin 2>&1 >/dev/null) ]] || fail "the Japanese page warns"
 as_player env LANG=ja_JP.UTF-8 man -P cat vaxtorin 2>/dev/null | grep "^上司対策モード" >/dev/null || fail "LANG=ja_JP.UTF-8 man vaxtorin"
-# A Japanese line broken in the page's source reads whole: no space after 。 or 、.
+# Every installed page reads whole at two widths: no heading run into its text, no space between two
+# Japanese words, no name broken at a line's end (tests/package/manual_page_check.py).
+install -m 0755 "$root/tests/package/manual_page_check.py" "$scratch/"
+pages=/usr/share/man
+as_player env LANG=C.UTF-8 "$scratch/manual_page_check.py" "$pages"/man6/vaxtorin{,-password}.6.gz ||
+  fail "the English pages"
 for locale in C.UTF-8 ja_JP.UTF-8; do
-  for page in vaxtorin vaxtorin-password; do
-    spaced=$(as_player env LANG=$locale MANWIDTH=100 man -L ja -P cat "$page" 2>/dev/null | grep -c '[。、] ' || true)
-    [[ $spaced -eq 0 ]] || fail "the Japanese page of $page has $spaced spaces after 。 or 、 in $locale"
-  done
+  as_player env LANG=$locale "$scratch/manual_page_check.py" "$pages"/ja/man6/vaxtorin{,-password}.6.gz ||
+    fail "the Japanese pages in $locale"
 done
-pass "man vaxtorin in English and in Japanese, whole in C.UTF-8 and ja_JP.UTF-8"
+pass "man vaxtorin in English and in Japanese, whole in C.UTF-8 and ja_JP.UTF-8, at widths 80 and 60"
 
 # The command line, with no display at all.
 as_player env -u DISPLAY vaxtorin --version | grep "^Vaxtorin [0-9]" >/dev/null || fail "vaxtorin --version"

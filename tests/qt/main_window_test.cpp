@@ -3,6 +3,7 @@
 // The main window driven through its real widgets.
 #include <QAbstractItemDelegate>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QStyleOptionViewItem>
 #include <QLabel>
 #include <QMenu>
@@ -91,6 +92,29 @@ class MainWindowTest : public QObject {
     QCOMPARE(centre.size(), QSize(48, 48));
     QCOMPARE(centre.pixelColor(24, 24), QColor(255, 255, 208));  // a lit cell
     QCOMPARE(centre.pixelColor(8, 8), QColor(208, 208, 255));    // an unlit corner
+  }
+
+  // The first frame does not show the cells' menu: it is made at its first opening, and then shows
+  // what the window was told before, boss mode stored on here, and opens where it was asked to.
+  void theCellsMenuIsMadeAtItsFirstOpeningWithWhatTheWindowWasToldBefore() {
+    running_.Stop();
+    QTemporaryDir dir;
+    WritePlain(dir.filePath(QStringLiteral("Settings.ini")), "[Vaxtorin]\r\njoshi=1\r\n");
+    QVERIFY(running_.Start(dir.path()));
+    QVERIFY(!running_.window()->findChild<QMenu*>(QStringLiteral("PopupMenu1")));
+    QVERIFY(running_.StartNewGame());
+    QVERIFY(!running_.window()->findChild<QMenu*>(QStringLiteral("PopupMenu1")));
+    QWidget* cell = running_.cellPanel(13);
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(20, 20), cell->mapToGlobal(QPoint(20, 20)));
+    QApplication::sendEvent(cell, &click);
+    auto* menu = running_.window()->findChild<QMenu*>(QStringLiteral("PopupMenu1"));
+    QVERIFY(menu);
+    QTRY_VERIFY(menu->isVisible());
+    QCOMPARE(menu->pos(), cell->mapToGlobal(QPoint(20, 20)));
+    QVERIFY(running_.menuItem("joshi")->isChecked());
+    QCOMPARE(running_.popupMenu(), menu);  // one menu, made once
+    menu->close();
+    running_.Stop();
   }
 
   void popupMenuHoldsEveryItemInOrder() {

@@ -23,6 +23,7 @@
 #include <random>
 
 #include "game/qt/cell_panel.h"
+#include "app/qt/main_window.h"
 #include "app/qt/program.h"
 #include "files/scramble.h"
 #include "ui/qt_timer.h"
@@ -191,7 +192,12 @@ class RunningProgram {
   QPushButton* showVersionButton() const { return button("ShowVer"); }
   QLabel* moveLabel() const { return Child<QLabel>(window(), QStringLiteral("Panel0")); }
   QStatusBar* statusBar() const { return Child<QStatusBar>(window(), QStringLiteral("sbTe")); }
-  QMenu* popupMenu() const { return Child<QMenu>(window(), QStringLiteral("PopupMenu1")); }
+  // The cells' menu, made as its first opening makes it.
+  QMenu* popupMenu() const {
+    auto* main = qobject_cast<MainWindow*>(window());
+    if (!main) qFatal("no main window");
+    return main->PopupMenu();
+  }
   QAction* menuItem(const char* name) const { return Child<QAction>(popupMenu(), QString::fromUtf8(name)); }
 
  private:

@@ -16,6 +16,7 @@
 #include "app/command_line.h"
 #include "app/platform_choice.h"
 #include "app/qt/program.h"
+#include "base/standard_output.h"
 #include "files/data_folder.h"
 #include "game/clock_random_source.h"
 #include "options/hidden_copy.h"
@@ -65,18 +66,21 @@ void GiveQtMessagesBack() {
 int main(int argc, char* argv[]) {
   const vaxtorin::CommandLine line = vaxtorin::ReadCommandLine(std::vector<std::string>(argv, argv + argc));
   switch (line.action) {
-    case vaxtorin::CommandLine::Action::Help: std::fputs(vaxtorin::Usage().c_str(), stdout); return vaxtorin::kExitPlayed;
+    // An answer that could not be written (a full disk, a closed pipe) is a failure, said on stderr.
+    case vaxtorin::CommandLine::Action::Help:
+      std::fputs(vaxtorin::Usage().c_str(), stdout);
+      return vaxtorin::FinishStandardOutput("vaxtorin") ? vaxtorin::kExitPlayed : vaxtorin::kExitFailed;
     case vaxtorin::CommandLine::Action::Version:
       std::fputs(vaxtorin::VersionText().c_str(), stdout);
-      return vaxtorin::kExitPlayed;
+      return vaxtorin::FinishStandardOutput("vaxtorin") ? vaxtorin::kExitPlayed : vaxtorin::kExitFailed;
     case vaxtorin::CommandLine::Action::Wrong:
       std::fprintf(stderr, "vaxtorin: 知らない引数です: %s\n%s", line.wrong.c_str(), vaxtorin::Usage().c_str());
       return vaxtorin::kExitWrongUsage;
     case vaxtorin::CommandLine::Action::Play: break;
   }
   // On a Wayland desktop the game runs through XWayland: window placement, the window's opacity and
-  // the notification area's clicks behave as the game needs only there. A player's own choice of
-  // platform stays, and so does their input method.
+  // the notification area's clicks behave as the game needs only there. Without XWayland it runs on
+  // Qt's Wayland platform. A player's own choice of platform stays, and so does their input method.
   const vaxtorin::PlatformChoice choice = vaxtorin::ChoosePlatform(vaxtorin::ProcessEnvironment);
   if (choice.platform) qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(*choice.platform));
   if (choice.inputMethod) qputenv("QT_IM_MODULE", QByteArray::fromStdString(*choice.inputMethod));

@@ -14,6 +14,7 @@
 
 #include "app/qt/level_list.h"
 #include "game/qt/board_panel.h"
+#include "ui/compositor_placement.h"
 #include "ui/control_table.h"
 #include "ui/conversions.h"
 #include "ui/guarded.h"
@@ -87,8 +88,8 @@ MainWindow::MainWindow()
   // empty space leaves the focus where it is.
   setFocusPolicy(Qt::NoFocus);
 
-  BuildPopupMenu();
-  board_ = new BoardPanel(popupMenu_, this);
+  // The cells' menu, which the first frame does not show, is made when it first opens.
+  board_ = new BoardPanel([this] { return PopupMenu(); }, this);
   board_->setGeometry(0, 0, kClientWidth, kClientHeight);
   BuildStartPanel();
   for (const ShortcutRow& row : kShortcuts) AddShortcut(this, row);
@@ -141,11 +142,20 @@ void MainWindow::BuildStartPanel() {
   level_->setFocus();
 }
 
+QMenu* MainWindow::PopupMenu() {
+  if (!popupMenu_) BuildPopupMenu();
+  return popupMenu_;
+}
+
 void MainWindow::BuildPopupMenu() {
   popupMenu_ = new QMenu(this);
   popupMenu_->setObjectName(QStringLiteral("PopupMenu1"));
   AddMenuItems(popupMenu_, kPopupMenu, this);
   joshi_ = popupMenu_->findChild<QAction*>(QStringLiteral("joshi"));
+  joshi_->setChecked(bossModeShown_);
+  // Where the window's place on the screen is the compositor's secret, the menu and its submenu
+  // open over the window, which is on the screen.
+  if (CompositorPlacesWindows()) KeepMenuWithin(popupMenu_, this);
 }
 
 bool MainWindow::StartPanelVisible() const { return !newPanel_->isHidden(); }
@@ -176,7 +186,10 @@ int MainWindow::SelectedLevel() const { return level_->currentIndex(); }
 
 void MainWindow::ShowOpacity(bool on, std::uint8_t level) { setWindowOpacity(on ? level / 255.0 : 1.0); }
 
-void MainWindow::ShowBossMode(bool on) { joshi_->setChecked(on); }
+void MainWindow::ShowBossMode(bool on) {
+  bossModeShown_ = on;
+  if (joshi_) joshi_->setChecked(on);
+}
 
 void MainWindow::ShowMoveCountAlignment(MoveCountAlignment alignment) {
   board_->SetMoveTextAlignment(alignment == MoveCountAlignment::Left     ? Qt::AlignLeft
@@ -193,10 +206,10 @@ void MainWindow::ShowMainWindowInFront() {
 void MainWindow::ShowError(const std::string& text) { vaxtorin::ShowError(text); }
 
 void MainWindow::ShowPopupMenuAtCursor() {
-  if (StartPanelVisible() || popupMenu_->isVisible()) return;
+  if (StartPanelVisible() || (popupMenu_ && popupMenu_->isVisible())) return;
   // Opened from the keyboard, it starts on its first item, which a screen reader says once it has
   // heard of the menu's window.
-  popupMenu_->popup(board_->CursorPoint());
+  PopupMenu()->popup(board_->CursorPoint());
   QMetaObject::invokeMethod(
       popupMenu_,
       [menu = popupMenu_] {

@@ -30,6 +30,8 @@ class MainWindow : public QWidget, public GameWindow, public OptionsView, public
   ~MainWindow() override;
 
   BoardPanel& board() { return *board_; }
+  // The cells' menu (PopupMenu1), made when first asked for.
+  QMenu* PopupMenu();
   // The names of the controls that raise ControlUsed: the start panel's buttons, the menu's items and
   // the window's keys.
   static std::vector<const char*> ControlNames();
@@ -80,6 +82,7 @@ class MainWindow : public QWidget, public GameWindow, public OptionsView, public
   QComboBox* level_ = nullptr;
   QMenu* popupMenu_ = nullptr;
   QAction* joshi_ = nullptr;
+  bool bossModeShown_ = false;  // shown by joshi_ once the menu is made
 };
 
 }  // namespace vaxtorin

@@ -28,6 +28,7 @@
 #include "ranking/qt/ranking_window.h"
 #include "ranking/ranking.h"
 #include "ui/centring.h"
+#include "ui/compositor_placement.h"
 #include "ui/accessible_roles.h"
 #include "ui/guarded.h"
 #include "ui/secret_fields.h"
@@ -52,6 +53,8 @@ Program::Program(DataFolder data, ProgramServices services) : data_(std::move(da
   // The five windows, in their order (all but the main window made when first used), and what the
   // program shows besides.
   mainWindow_ = std::make_unique<MainWindow>();
+  // Where the compositor places every window, it places a dialog over the game only as its child.
+  if (CompositorPlacesWindows()) GiveDialogsTheMainWindowAsParent(mainWindow_.get());
   versionDialog_ = std::make_unique<VersionDialogOnFirstUse>([this](QtVersionDialog& d) { WireVersionDialog(d); });
   rankingWindow_ = std::make_unique<RankingWindowOnFirstUse>([this](QtRankingWindow& w) { WireRankingWindow(w); });
   transparencyDialog_ =

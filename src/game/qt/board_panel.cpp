@@ -23,7 +23,7 @@ constexpr int kMoveTextMargin = 4;
 
 }  // namespace
 
-BoardPanel::BoardPanel(QMenu* popupMenu, QWidget* parent) : QWidget(parent) {
+BoardPanel::BoardPanel(const std::function<QMenu*()>& popupMenu, QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Board"));
   // The status bar is made first, so that the bottom row of cells, made next, covers its top pixel row.
   auto* sbTe = new QStatusBar(this);

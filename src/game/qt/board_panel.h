@@ -4,6 +4,8 @@
 // area of the main window, which lays the start panel over it between games.
 #pragma once
 
+#include <functional>
+
 #include <QWidget>
 #include <array>
 
@@ -21,8 +23,8 @@ class BoardPanel : public QWidget, public BoardView {
   Q_OBJECT
 
  public:
-  // `popupMenu` opens on a right click on a cell.
-  BoardPanel(QMenu* popupMenu, QWidget* parent);
+  // The menu `popupMenu` gives opens on a right click on a cell (it may make the menu then).
+  BoardPanel(const std::function<QMenu*()>& popupMenu, QWidget* parent);
 
   // BoardView
   void SetCellColour(int cell, Rgb colour) override;

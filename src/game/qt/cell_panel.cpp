@@ -9,6 +9,7 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "base/colour.h"
@@ -73,13 +74,15 @@ void ReportStateChange(CellPanel* cell, QAccessible::State changed) {
 
 }  // namespace
 
-CellPanel::CellPanel(int cell, QMenu* popupMenu, QWidget* parent)
-    : QFrame(parent), cell_(cell), popupMenu_(popupMenu) {
+CellPanel::CellPanel(int cell, std::function<QMenu*()> popupMenu, QWidget* parent)
+    : QFrame(parent), cell_(cell), popupMenu_(std::move(popupMenu)) {
   setFrameStyle(QFrame::Panel | QFrame::Raised);
   setLineWidth(1);
   setCursor(Qt::PointingHandCursor);
   setFocusPolicy(Qt::NoFocus);
-  setAutoFillBackground(true);
+  // The cell draws its whole area itself, in its colour: a press changes a colour, not a palette,
+  // which Qt would resolve and hand down again for each cell.
+  setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void CellPanel::InstallAccessibility() {
@@ -88,10 +91,9 @@ void CellPanel::InstallAccessibility() {
 }
 
 void CellPanel::SetColour(const QColor& colour) {
-  QPalette colours = palette();
-  if (colours.color(QPalette::Window) == colour) return;
-  colours.setColor(QPalette::Window, colour);
-  setPalette(colours);  // repainted after the handler has returned
+  if (colour_ == colour) return;
+  colour_ = colour;
+  update();  // repainted after the handler has returned
 }
 
 void CellPanel::SetCursor(bool shown) {
@@ -146,6 +148,10 @@ void CellPanel::SetMoveText(const QString& text) {
 }
 
 void CellPanel::paintEvent(QPaintEvent* event) {
+  {
+    QPainter background(this);
+    background.fillRect(event->rect(), colour_);
+  }
   QFrame::paintEvent(event);
   if (!cursor_) return;
   QPainter painter(this);
@@ -166,7 +172,7 @@ void CellPanel::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void CellPanel::contextMenuEvent(QContextMenuEvent* event) {
-  popupMenu_->popup(event->globalPos());
+  popupMenu_()->popup(event->globalPos());
   event->accept();
 }
 

@@ -6,6 +6,9 @@
 // start panel covers the board.
 #pragma once
 
+#include <functional>
+
+#include <QColor>
 #include <QFrame>
 
 class QMenu;
@@ -16,9 +19,11 @@ class CellPanel : public QFrame {
   Q_OBJECT
 
  public:
-  CellPanel(int cell, QMenu* popupMenu, QWidget* parent);
+  CellPanel(int cell, std::function<QMenu*()> popupMenu, QWidget* parent);
   int cell() const { return cell_; }
+  // The colour the cell is drawn in (behind its raised frame).
   void SetColour(const QColor& colour);
+  const QColor& colour() const { return colour_; }
   // Whether the keyboard's cursor stands on this cell.
   void SetCursor(bool shown);
   // Whether a screen reader follows this cell as the focus: its changes are then told by Reannounce.
@@ -58,12 +63,13 @@ class CellPanel : public QFrame {
 
  private:
   int cell_;
-  QMenu* popupMenu_;
+  std::function<QMenu*()> popupMenu_;
   bool pressed_ = false;
   bool cursor_ = false;
   bool lit_ = false;
   bool covered_ = true;
   QString moveText_;
+  QColor colour_ = Qt::white;
 };
 
 }  // namespace vaxtorin
