@@ -11,10 +11,13 @@
 // The hash goes to the key "AdminPassword" of the game's settings file, as the game finds it (the one
 // beside this program when its folder is the player's own and the game was not installed by a
 // distribution, else the one in the player's data folder). The terminal gets its echo back on every
-// way out: a normal end, an error, Ctrl+C, Ctrl+\, a hang-up or a kill.
+// way out: a normal end, an error, and every signal a program can catch (Ctrl+C, Ctrl+\, a hang-up,
+// a kill, SIGUSR1, SIGALRM, the real-time ones, a fault); a stop (Ctrl+Z) gives it back until the
+// tool goes on.
 #include <termios.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <iostream>
@@ -29,8 +32,9 @@
 
 namespace {
 
-// The terminal as it was before the echo went off, for the signal handler.
+// The terminal as it was before the echo went off, and without echo, for the signal handlers.
 termios savedTerminal{};
+termios quietTerminal{};
 volatile std::sig_atomic_t echoIsOff = 0;
 
 void GiveTerminalBack() {
@@ -38,14 +42,55 @@ void GiveTerminalBack() {
   echoIsOff = 0;
 }
 
-// Gives the terminal back, then ends as the signal would have ended the program.
+void Handle(int signal, void (*handler)(int)) {
+  struct sigaction action {};
+  action.sa_handler = handler;
+  action.sa_flags = SA_RESTART;  // a read at the prompt goes on after a stop
+  sigemptyset(&action.sa_mask);
+  ::sigaction(signal, &action, nullptr);
+}
+
+// Gives the terminal back, then ends as the signal would have ended the program (a fault ends so
+// once the handler returns to the instruction that raised it).
 extern "C" void EndOnSignal(int signal) {
+  const bool wasOff = echoIsOff;
   GiveTerminalBack();
-  if (::write(STDERR_FILENO, "\n", 1) < 0) {
+  if (wasOff && ::write(STDERR_FILENO, "\n", 1) < 0) {
     // nothing more to do on the way out
   }
-  std::signal(signal, SIG_DFL);
-  std::raise(signal);
+  Handle(signal, SIG_DFL);
+  ::raise(signal);  // delivered as the handler returns: the signal is blocked until then
+}
+
+// Gives the terminal back while the tool is stopped, and takes the echo away again when it goes on.
+extern "C" void StopOnSignal(int signal) {
+  const int error = errno;
+  const bool wasOff = echoIsOff;
+  GiveTerminalBack();
+  Handle(signal, SIG_DFL);
+  sigset_t stop;
+  sigemptyset(&stop);
+  sigaddset(&stop, signal);
+  ::raise(signal);
+  ::sigprocmask(SIG_UNBLOCK, &stop, nullptr);  // stopped here, until SIGCONT
+  ::sigprocmask(SIG_BLOCK, &stop, nullptr);
+  Handle(signal, StopOnSignal);
+  if (wasOff && ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &quietTerminal) == 0) echoIsOff = 1;
+  errno = error;
+}
+
+// Every signal that would end or stop the program and that it can catch: all but SIGKILL and
+// SIGSTOP, those whose default is to do nothing, and the two the C library keeps for itself (32, 33,
+// below SIGRTMIN).
+void HandleEverySignal() {
+  for (int signal = 1; signal <= SIGRTMAX; ++signal) {
+    if (signal == SIGKILL || signal == SIGSTOP || signal == SIGCHLD || signal == SIGCONT || signal == SIGURG ||
+        signal == SIGWINCH || (signal > SIGSYS && signal < SIGRTMIN)) {
+      continue;
+    }
+    const bool stops = signal == SIGTSTP || signal == SIGTTIN || signal == SIGTTOU;
+    Handle(signal, stops ? StopOnSignal : EndOnSignal);
+  }
 }
 
 // The terminal without echo while it exists.
@@ -53,11 +98,11 @@ class QuietTerminal {
  public:
   QuietTerminal() {
     if (::tcgetattr(STDIN_FILENO, &savedTerminal) != 0) return;
-    for (int signal : {SIGINT, SIGQUIT, SIGHUP, SIGTERM}) std::signal(signal, EndOnSignal);
-    termios quiet = savedTerminal;
-    quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+    HandleEverySignal();
+    quietTerminal = savedTerminal;
+    quietTerminal.c_lflag &= ~static_cast<tcflag_t>(ECHO);
     echoIsOff = 1;
-    ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet);
+    ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &quietTerminal);
   }
   ~QuietTerminal() {
     if (!echoIsOff) return;

@@ -96,15 +96,25 @@ std::optional<std::string> NoDisplayReason(const std::optional<std::string>& pla
     if (chosen.empty() && environment("WAYLAND_DISPLAY").empty()) return "ディスプレイがありません（DISPLAY も WAYLAND_DISPLAY も空です）";
     return "ディスプレイがありません（DISPLAY が空です）";
   }
-  // A display of this machine (":0", ":1.0", "unix:0"): its server must answer.
+  // A display name is HOST:NUMBER[.SCREEN]; one of this machine (":0", ":1.0", "unix:0"): its
+  // server must answer.
+  const std::string cannotConnect = "ディスプレイ " + display + " に接続できません";
   const std::size_t colon = display.rfind(':');
-  if (colon == std::string::npos) return std::nullopt;
-  const std::string host = display.substr(0, colon);
-  if (!host.empty() && host != "unix") return std::nullopt;  // another machine's: Qt will tell
+  if (colon == std::string::npos) return cannotConnect;
   const std::string number = display.substr(colon + 1, display.find('.', colon) - colon - 1);
-  if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
-  if (!LocalXServerAnswers(number)) return "ディスプレイ " + display + " に接続できません";
+  if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos) return cannotConnect;
+  const std::string host = display.substr(0, colon);
+  if (!host.empty() && host != "unix") return std::nullopt;  // another machine's: QtStartFailure tells
+  if (!LocalXServerAnswers(number)) return cannotConnect;
   return std::nullopt;
+}
+
+std::string QtStartFailure(const std::optional<std::string>& platform, const EnvironmentReader& environment) {
+  const std::string chosen = platform ? *platform : environment("QT_QPA_PLATFORM");
+  const bool wayland = chosen.starts_with("wayland") || (chosen.empty() && environment("DISPLAY").empty());
+  if (wayland) return "ディスプレイ " + environment("WAYLAND_DISPLAY") + " に接続できません";
+  if (chosen.empty() || chosen.starts_with("xcb")) return "ディスプレイ " + environment("DISPLAY") + " に接続できません";
+  return "Qt のプラットフォーム " + chosen + " を使えません（QT_QPA_PLATFORM）";
 }
 
 }  // namespace vaxtorin

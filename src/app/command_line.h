@@ -33,8 +33,13 @@ std::string VersionText();
 
 // Why the game cannot show a window on `platform` (QT_QPA_PLATFORM as it will be; nothing: Qt's
 // own choice, the X display) in this environment; nothing when it can: an X display that is not
-// set (neither is a Wayland one, when no platform is chosen), or whose server on this machine does
-// not answer, a Wayland one that is not set, or whose compositor does not answer.
+// set (neither is a Wayland one, when no platform is chosen), that is no display name (no colon,
+// no number), or whose server on this machine does not answer, a Wayland one that is not set, or
+// whose compositor does not answer.
 std::optional<std::string> NoDisplayReason(const std::optional<std::string>& platform, const EnvironmentReader& environment);
+
+// What the game says when Qt cannot start on `platform` all the same (another machine's display that
+// does not answer, a Qt platform that does not exist): the display or the platform it could not use.
+std::string QtStartFailure(const std::optional<std::string>& platform, const EnvironmentReader& environment);
 
 }  // namespace vaxtorin

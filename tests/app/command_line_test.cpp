@@ -89,7 +89,8 @@ TEST(CommandLine, NoDisplayIsSaidBeforeTheWindowSystemIsAskedForOne) {
       {"a local display no server answers", std::nullopt, {{"DISPLAY", ":4711"}}, "ディスプレイ :4711 に接続できません"},
       {"a local screen no server answers", std::nullopt, {{"DISPLAY", "unix:4711.0"}}, "ディスプレイ unix:4711.0 に接続できません"},
       {"another machine's display: the window system tells", std::nullopt, {{"DISPLAY", "far.example:0"}}, std::nullopt},
-      {"a display name of no known form", std::nullopt, {{"DISPLAY", "garbled"}}, std::nullopt},
+      {"a display name without a colon", std::nullopt, {{"DISPLAY", "garbled"}}, "ディスプレイ garbled に接続できません"},
+      {"a display name without a number", std::nullopt, {{"DISPLAY", "host:x"}}, "ディスプレイ host:x に接続できません"},
       {"Wayland chosen by the player, none there", std::nullopt, {{"QT_QPA_PLATFORM", "wayland"}},
        "Wayland のディスプレイがありません（WAYLAND_DISPLAY が空です）"},
       {"Wayland chosen by the player", std::nullopt,
@@ -114,6 +115,18 @@ TEST(CommandLine, NoDisplayIsSaidBeforeTheWindowSystemIsAskedForOne) {
     };
     EXPECT_EQ(NoDisplayReason(row.platform, environment), row.reason) << row.name;
   }
+}
+
+// Where Qt cannot start after all, the game names what it could not use.
+TEST(CommandLine, AFailedStartOfQtIsSaidInOneLine) {
+  const std::map<std::string, std::string> far = {{"DISPLAY", "far.example:0"}, {"WAYLAND_DISPLAY", "wayland-9"}};
+  const auto environment = [&far](const char* name) { return far.contains(name) ? far.at(name) : std::string(); };
+  EXPECT_EQ(QtStartFailure(std::nullopt, environment), "ディスプレイ far.example:0 に接続できません");
+  EXPECT_EQ(QtStartFailure("xcb", environment), "ディスプレイ far.example:0 に接続できません");
+  EXPECT_EQ(QtStartFailure("wayland", environment), "ディスプレイ wayland-9 に接続できません");
+  const auto waylandOnly = [](const char* name) { return std::string(name) == "WAYLAND_DISPLAY" ? "wayland-9" : ""; };
+  EXPECT_EQ(QtStartFailure(std::nullopt, waylandOnly), "ディスプレイ wayland-9 に接続できません");
+  EXPECT_EQ(QtStartFailure("bogus", environment), "Qt のプラットフォーム bogus を使えません（QT_QPA_PLATFORM）");
 }
 
 }  // namespace

@@ -435,6 +435,30 @@ time.sleep(600)'
   [[ $status == 3 && $(cat "$root/hidden") == *呼び戻せません* ]] || fail "hidden copy: a copy that cannot listen said: $(cat "$root/hidden")"
 }
 
+# vaxtorin-password at its prompt, on a pseudo-terminal, sent every signal a program can catch: the
+# player's terminal always has its echo back.
+password_prompt_signals() {
+  rm -rf "$root/home/.local"
+  /usr/bin/python3 "$(dirname "$0")/password_prompt_signals.py" setpriv --reuid=$player --regid=$player --groups=$games -- \
+    env -i HOME="$root/home" "$system_password_tool" >"$root/out" 2>&1 || fail "password prompt: $(cat "$root/out")"
+  echo "   $(tail -1 "$root/out")"
+}
+
+# Display settings that no window can be shown with: the one-line refusal and status 1, never Qt's
+# abort.
+bad_display_settings() {
+  local row
+  for row in "DISPLAY=garbage|ディスプレイ garbage に接続できません" "DISPLAY=:x|ディスプレイ :x に接続できません" \
+    "DISPLAY=otherhost.invalid:0|ディスプレイ otherhost.invalid:0 に接続できません" \
+    "DISPLAY=127.0.0.1:63|ディスプレイ 127.0.0.1:63 に接続できません" \
+    "DISPLAY=:0 QT_QPA_PLATFORM=bogus|Qt のプラットフォーム bogus を使えません（QT_QPA_PLATFORM）"; do
+    local settings=${row%%|*} said=${row#*|} status=0
+    # shellcheck disable=SC2086
+    as_player $settings "$game" >"$root/out" 2>&1 || status=$?
+    [[ $status == 1 && $(cat "$root/out") == "vaxtorin: $said" ]] || fail "$settings: status $status: $(cat "$root/out")"
+  done
+}
+
 rows=(
   "link_race root-1777"
   "link_race other-1777"
@@ -457,6 +481,8 @@ rows=(
   "as_root_with_players_home system"
   "as_root_with_players_home own"
   "hidden_copy"
+  "password_prompt_signals"
+  "bad_display_settings"
 )
 # VAXTORIN_ROWS=PATTERN runs only the rows that match it.
 for row in "${rows[@]}"; do

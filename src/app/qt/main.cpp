@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -61,6 +62,38 @@ int OpenHelpPage() {
   return vaxtorin::kExitNoDisplay;
 }
 
+// While Qt starts, what it says is held back: where it cannot start after all (another machine's
+// display that does not answer, a platform that does not exist), it would abort the game with
+// several lines of its own; the game says why in its one line instead, and ends with status 1.
+std::string startFailure;
+std::vector<std::pair<QtMsgType, QString>> heldMessages;
+QtMessageHandler qtsOwnHandler = nullptr;
+
+void Say(QtMsgType type, const QString& text) {
+  if (qtsOwnHandler) {
+    qtsOwnHandler(type, QMessageLogContext(), text);
+  } else {
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+  }
+}
+
+void HoldQtMessagesUntilStarted(std::string failure) {
+  startFailure = std::move(failure);
+  qtsOwnHandler = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type == QtFatalMsg) {
+      std::fprintf(stderr, "vaxtorin: %s\n", startFailure.c_str());
+      std::_Exit(vaxtorin::kExitNoDisplay);
+    }
+    heldMessages.emplace_back(type, text);
+  });
+}
+
+void GiveQtMessagesBack() {
+  qInstallMessageHandler(qtsOwnHandler);
+  for (const auto& [type, text] : heldMessages) Say(type, text);
+  heldMessages.clear();
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -100,7 +133,9 @@ int main(int argc, char* argv[]) {
   if (vaxtorin::CallHiddenCopyBack(hiddenCopy, ::geteuid())) return 0;
   // The game takes no other arguments, Qt's own options included.
   int qtArgc = argc > 0 ? 1 : 0;
+  HoldQtMessagesUntilStarted(vaxtorin::QtStartFailure(choice.platform, vaxtorin::ProcessEnvironment));
   QApplication application(qtArgc, argv);
+  GiveQtMessagesBack();
   vaxtorin::InstallQtTranslations(QLocale());
   // What a screen reader is told, and the help, in the desktop's language; the screen stays as it is.
   const bool japanese = vaxtorin::InstallProgramTranslation(DesktopLanguages());
