@@ -17,7 +17,7 @@ installed=$([[ ${1:-} == --installed ]] && echo yes || echo no)
 export DEBIAN_FRONTEND=noninteractive
 if [[ $installed == no ]]; then
   deb=$(ls "$root"/../vaxtorin_*_"$(dpkg --print-architecture)".deb)
-  apt-get install -y -q --no-install-recommends "$deb" xvfb xauth xdotool x11-utils openbox locales man-db >/dev/null
+  apt-get install -y -q --no-install-recommends "$deb" xvfb xauth xdotool x11-utils openbox locales man-db python3 >/dev/null
 fi
 # A check that reads a pipe reads it whole (no grep -q): under pipefail, a writer cut off early fails
 # the pipe.
@@ -126,14 +126,17 @@ mkdir -p "$scratch/locales"
 localedef -i ja_JP -f UTF-8 "$scratch/locales/ja_JP.UTF-8" || fail "the test's Japanese locale"
 [[ -z $(as_player env LANG=ja_JP.UTF-8 man -P cat vaxtorin 2>&1 >/dev/null) ]] || fail "the Japanese page warns"
 as_player env LANG=ja_JP.UTF-8 man -P cat vaxtorin 2>/dev/null | grep "^上司対策モード" >/dev/null || fail "LANG=ja_JP.UTF-8 man vaxtorin"
-# A Japanese line broken in the page's source reads whole: no space after 。 or 、.
+# Every installed page reads whole at two widths: no heading run into its text, no space between two
+# Japanese words, no name broken at a line's end (tests/package/manual_page_check.py).
+install -m 0755 "$root/tests/package/manual_page_check.py" "$scratch/"
+pages=/usr/share/man
+as_player env LANG=C.UTF-8 "$scratch/manual_page_check.py" "$pages"/man6/vaxtorin{,-password}.6.gz ||
+  fail "the English pages"
 for locale in C.UTF-8 ja_JP.UTF-8; do
-  for page in vaxtorin vaxtorin-password; do
-    spaced=$(as_player env LANG=$locale MANWIDTH=100 man -L ja -P cat "$page" 2>/dev/null | grep -c '[。、] ' || true)
-    [[ $spaced -eq 0 ]] || fail "the Japanese page of $page has $spaced spaces after 。 or 、 in $locale"
-  done
+  as_player env LANG=$locale "$scratch/manual_page_check.py" "$pages"/ja/man6/vaxtorin{,-password}.6.gz ||
+    fail "the Japanese pages in $locale"
 done
-pass "man vaxtorin in English and in Japanese, whole in C.UTF-8 and ja_JP.UTF-8"
+pass "man vaxtorin in English and in Japanese, whole in C.UTF-8 and ja_JP.UTF-8, at widths 80 and 60"
 
 # The command line, with no display at all.
 as_player env -u DISPLAY vaxtorin --version | grep "^Vaxtorin [0-9]" >/dev/null || fail "vaxtorin --version"
