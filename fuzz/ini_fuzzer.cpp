@@ -4,7 +4,9 @@
 // the text is read in (0: one block, as a small file is read), then comes the text, then a random
 // sequence of reads and writes of a few keys in a few sections. What is written reads back, keys not
 // written keep their values, a fresh reader sees the same, and every write keeps every other line of
-// the text as it was. The disk is board_fuzzer's: this runs the syntax and the merge alone.
+// the text as it was. The disk is board_fuzzer's: this runs the syntax and the merge alone. Every read
+// of the reader/writer, and a one-pass read of many keys of each section, give what the key-by-key
+// reader gives on the text, byte for byte.
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -14,7 +16,9 @@
 #include <vector>
 
 #include "fuzz_input.h"
+#include "files/cp932.h"
 #include "files/ini_file.h"
+#include "files/ini_section.h"
 #include "files/ini_text.h"
 #include "files/storage_error.h"
 
@@ -104,6 +108,38 @@ std::string WithoutBatchLines(const std::string& plain, const Batch& batch) {
   return kept;
 }
 
+// The key-by-key reader: one key, in a pass of its own.
+std::optional<std::string> KeyByKey(const std::string& plain, std::size_t block, const std::string& section,
+                                    const std::string& key) {
+  vaxtorin::MemorySource source(plain, block);
+  return vaxtorin::FindValue(source, section, key);
+}
+
+// The one-pass reader on the fuzzer's keys and on the names the text holds (a few of each: the
+// section names of its headers, the key names of its lines, in their own case and in another), in
+// each section, against the key-by-key reader.
+void CheckOnePass(const std::string& plain, std::size_t block) {
+  std::vector<std::string> sections(std::begin(kSections), std::end(kSections));
+  std::vector<std::string> keys(std::begin(kKeys), std::end(kKeys));
+  for (const Line& line : Lines(plain)) {
+    const auto first = line.text.find_first_not_of(" \t");
+    if (first != std::string::npos && line.text[first] == '[') {
+      if (sections.size() < 6) sections.push_back(Trim(line.text.substr(first + 1, line.text.find(']', first) - first - 1)));
+    } else if (const auto equals = line.text.find('='); equals != std::string::npos && keys.size() < 16) {
+      keys.push_back(Trim(line.text.substr(0, equals)));
+      keys.push_back(Lower(keys.back()));
+    }
+  }
+  for (const std::string& section : sections) {
+    vaxtorin::MemorySource source(plain, block);
+    const std::vector<std::optional<std::string>> together = vaxtorin::FindValues(source, section, keys);
+    Check(together.size() == keys.size(), "one value or none for each key");
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+      Check(together[i] == KeyByKey(plain, block, section, keys[i]), "one pass reads what key by key reads");
+    }
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -113,6 +149,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string file = input.Bytes(20000);
   MemoryText text(file, block == 0 ? std::size_t{1} << 18 : block);
   const auto current = [&text] { return text.text().value_or(""); };
+  const std::size_t blockBytes = block == 0 ? std::size_t{1} << 18 : block;
+  CheckOnePass(file, blockBytes);
 
   // What each (section, key) reads as, by lower-case names: known once read or written.
   std::map<std::pair<std::string, std::string>, std::optional<std::string>> model;
@@ -146,6 +184,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string read = ini.ReadString(section, key, "\x01");
         flushed();
         const std::optional<std::string> seen = read == "\x01" ? std::nullopt : std::optional(read);
+        const std::optional<std::string> alone = KeyByKey(current(), blockBytes, section, key);
+        Check(seen == (alone ? std::optional(Cp932ToUtf8(*alone)) : std::nullopt), "a read gives what key by key reads");
         if (const auto known = model.find(name); known != model.end() && known->second) {
           Check(seen == known->second, "a read sees what was written or read before");
         }
@@ -154,6 +194,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     ini.Flush();
     flushed();
+    CheckOnePass(current(), blockBytes);
     IniFile fresh(text);
     for (const auto& [name, value] : model) {
       if (!value) continue;

@@ -227,9 +227,13 @@ class FakePasswordQuestion : public PasswordQuestion {
 // The notification area: whether it takes the icon, and what is in it.
 class FakeShowAgainCalls : public ShowAgainCalls {
  public:
-  void Listen() override { listening = true; }
+  bool Listen() override {
+    listening = canListen;
+    return canListen;
+  }
   void StopListening() override { listening = false; }
   bool listening = false;
+  bool canListen = true;
 };
 
 class FakeTrayIcon : public TrayIcon {

@@ -6,6 +6,7 @@
 //                                pipe: reads one line), and stores its hash
 //   vaxtorin-password --default  puts the default password back
 //   vaxtorin-password --help     says so, and where the settings file is
+//   vaxtorin-password --version  prints the game's version
 //
 // The hash goes to the key "AdminPassword" of the game's settings file, as the game finds it (the one
 // beside this program when its folder is the player's own and the game was not installed by a
@@ -21,6 +22,8 @@
 #include <string>
 
 #include "admin/admin_password.h"
+#include "base/standard_output.h"
+#include "base/version.h"
 #include "files/data_folder.h"
 #include "files/storage_error.h"
 
@@ -72,7 +75,7 @@ bool ReadSecretLine(const char* prompt, std::string& line) {
   return static_cast<bool>(std::getline(std::cin, line));
 }
 
-constexpr const char* kUsage = "使い方: vaxtorin-password [--default | --help]\n";
+constexpr const char* kUsage = "使い方: vaxtorin-password [--default | --help | --version]\n";
 
 void PrintHelp(const std::string& settingsPath) {
   std::cout << kUsage
@@ -83,6 +86,7 @@ void PrintHelp(const std::string& settingsPath) {
                "                               1 行だけ読み、それをパスワードにします。\n"
                "  vaxtorin-password --default  既定のパスワードに戻します。\n"
                "  vaxtorin-password --help     この説明を表示します。\n"
+               "  vaxtorin-password --version  バージョンを表示します。\n"
                "\n"
                "保存先（このユーザーの Settings.ini）: "
             << settingsPath
@@ -125,9 +129,14 @@ int main(int argc, char* argv[]) {
   const vaxtorin::FileLocation settings =
       vaxtorin::FindDataFolder(VAXTORIN_SYSTEM_LAYOUT ? std::nullopt : vaxtorin::ProgramDir()).settings;
   const std::string option = argc > 1 ? argv[1] : "";
+  // An answer that could not be written (a full disk, a closed pipe) is a failure, said on stderr.
   if (argc == 2 && option == "--help") {
     PrintHelp(settings.path);
-    return 0;
+    return vaxtorin::FinishStandardOutput("vaxtorin-password") ? 0 : 1;
+  }
+  if (argc == 2 && option == "--version") {
+    std::cout << "Vaxtorin " << vaxtorin::kProgramVersion << '\n';
+    return vaxtorin::FinishStandardOutput("vaxtorin-password") ? 0 : 1;
   }
   if (argc > 2 || (argc == 2 && option != "--default")) {
     std::cerr << kUsage;

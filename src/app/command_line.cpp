@@ -14,23 +14,36 @@
 namespace vaxtorin {
 namespace {
 
+// Whether something listens on the local socket at `path` (in the abstract namespace when `abstract`).
+bool SocketAnswers(const std::string& path, bool abstract) {
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return true;  // nothing to tell: Qt will say
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::size_t at = abstract ? 1 : 0;
+  if (path.size() + at >= sizeof address.sun_path) {
+    ::close(fd);
+    return false;  // no socket has a name this long
+  }
+  path.copy(address.sun_path + at, sizeof address.sun_path - at - 1);
+  const auto size = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + at + path.size() + (abstract ? 0 : 1));
+  const bool answered = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), size) == 0;
+  ::close(fd);
+  return answered;
+}
+
 // Whether an X server listens for display number `number` on this machine: the abstract socket
 // Xorg and Xvfb open, else the one in /tmp/.X11-unix.
 bool LocalXServerAnswers(const std::string& number) {
   const std::string path = "/tmp/.X11-unix/X" + number;
-  for (const bool abstract : {true, false}) {
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) return true;  // nothing to tell: Qt will say
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const std::size_t at = abstract ? 1 : 0;
-    path.copy(address.sun_path + at, sizeof address.sun_path - at - 1);
-    const auto size = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + at + path.size() + (abstract ? 0 : 1));
-    const bool answered = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), size) == 0;
-    ::close(fd);
-    if (answered) return true;
-  }
-  return false;
+  return SocketAnswers(path, true) || SocketAnswers(path, false);
+}
+
+// Whether the Wayland compositor named `name` answers, where the window system looks for it: a
+// path, or a name in the runtime folder.
+bool WaylandCompositorAnswers(const std::string& name, const std::string& runtimeDir) {
+  if (name.starts_with('/')) return SocketAnswers(name, false);
+  return !runtimeDir.empty() && SocketAnswers(runtimeDir + "/" + name, false);
 }
 
 }  // namespace
@@ -63,12 +76,19 @@ std::string VersionText() { return std::string("Vaxtorin ") + kProgramVersion + 
 std::optional<std::string> NoDisplayReason(const std::optional<std::string>& platform, const EnvironmentReader& environment) {
   const std::string chosen = platform ? *platform : environment("QT_QPA_PLATFORM");
   if (chosen.starts_with("wayland")) {
-    if (environment("WAYLAND_DISPLAY").empty()) return "Wayland のディスプレイがありません（WAYLAND_DISPLAY が空です）";
+    const std::string name = environment("WAYLAND_DISPLAY");
+    if (name.empty()) return "Wayland のディスプレイがありません（WAYLAND_DISPLAY が空です）";
+    if (!environment("WAYLAND_SOCKET").empty()) return std::nullopt;  // a connection handed over: Qt's own
+    if (!WaylandCompositorAnswers(name, environment("XDG_RUNTIME_DIR"))) return "ディスプレイ " + name + " に接続できません";
     return std::nullopt;
   }
   if (!chosen.empty() && !chosen.starts_with("xcb")) return std::nullopt;  // offscreen, vnc, ...: Qt's own
   const std::string display = environment("DISPLAY");
-  if (display.empty()) return "ディスプレイがありません（DISPLAY が空です）";
+  if (display.empty()) {
+    // Neither kind of display, with no platform chosen: either would do.
+    if (chosen.empty() && environment("WAYLAND_DISPLAY").empty()) return "ディスプレイがありません（DISPLAY も WAYLAND_DISPLAY も空です）";
+    return "ディスプレイがありません（DISPLAY が空です）";
+  }
   // A display of this machine (":0", ":1.0", "unix:0"): its server must answer.
   const std::size_t colon = display.rfind(':');
   if (colon == std::string::npos) return std::nullopt;

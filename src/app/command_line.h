@@ -16,6 +16,7 @@ namespace vaxtorin {
 // Exit statuses, as the manual page gives them.
 inline constexpr int kExitPlayed = 0;
 inline constexpr int kExitNoDisplay = 1;
+inline constexpr int kExitFailed = 1;  // --help or --version could not write their answer
 inline constexpr int kExitWrongUsage = 2;
 
 struct CommandLine {
@@ -31,7 +32,8 @@ std::string VersionText();
 
 // Why the game cannot show a window on `platform` (QT_QPA_PLATFORM as it will be; nothing: Qt's
 // own choice, the X display) in this environment; nothing when it can: an X display that is not
-// set, or whose server on this machine does not answer, a Wayland one that is not set.
+// set (neither is a Wayland one, when no platform is chosen), or whose server on this machine does
+// not answer, a Wayland one that is not set, or whose compositor does not answer.
 std::optional<std::string> NoDisplayReason(const std::optional<std::string>& platform, const EnvironmentReader& environment);
 
 }  // namespace vaxtorin

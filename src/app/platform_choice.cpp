@@ -24,8 +24,9 @@ std::optional<std::string> InputMethodOf(std::string_view modifiers) {
 
 PlatformChoice ChoosePlatform(const EnvironmentReader& environment) {
   PlatformChoice choice;
-  if (!environment("QT_QPA_PLATFORM").empty() || environment("WAYLAND_DISPLAY").empty() ||
-      environment("DISPLAY").empty()) {
+  if (!environment("QT_QPA_PLATFORM").empty() || environment("WAYLAND_DISPLAY").empty()) return choice;
+  if (environment("DISPLAY").empty()) {
+    choice.platform = "wayland";  // no XWayland: Qt's own Wayland platform, the compositor's input method
     return choice;
   }
   choice.platform = "xcb";

@@ -16,7 +16,8 @@ struct PlatformChoice {
   std::optional<std::string> inputMethod;  // QT_IM_MODULE
 };
 
-// On a Wayland desktop the game runs through XWayland (xcb), unless the player chose a platform.
+// On a Wayland desktop the game runs through XWayland (xcb), unless the player chose a platform;
+// on one without XWayland (WAYLAND_DISPLAY alone), on Qt's Wayland platform.
 // Qt's xcb platform then takes its input method from QT_IM_MODULE only, while many desktops name
 // theirs in XMODIFIERS alone: when the game chose xcb itself and QT_IM_MODULE is empty,
 // "@im=ibus" gives ibus and "@im=fcitx" (or "@im=fcitx5") gives fcitx.

@@ -24,6 +24,10 @@ void WriteBoardFile(IniFile& writer, const GameState& state) {
 }
 
 void ReadBoardFile(IniFile& reader, GameState& state) {
+  std::vector<std::string> names;
+  for (int cell = 1; cell <= kCellCount; ++cell) names.push_back(kCell.Name(cell));
+  names.insert(names.end(), {kMoveCount.name, kLevelIndex.name});
+  ReadTogether(reader, names);
   for (int cell = 1; cell <= kCellCount; ++cell) state.board[cell] = Read(reader, kCell, cell);
   state.moveCount = Read(reader, kMoveCount);
   state.levelIndex = Read(reader, kLevelIndex);

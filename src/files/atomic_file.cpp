@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <optional>
 #include <string_view>
 
@@ -42,6 +43,15 @@ struct Target {
   std::string name;
 };
 
+// The folder at `dir`, walked part by part (folder_rule.h): a link that another account made
+// anywhere on the way is refused as one at the file's name is.
+FileHandle OpenFolderOfAFile(FileSystem& fs, int from, const std::string& dir, const std::string& path) {
+  WalkEnd end;
+  FileHandle folder = WalkToFolder(fs, from, dir, end);
+  if (!folder) throw StorageError(kCannotWriteFile, path);
+  return folder;
+}
+
 Target FollowLinks(FileSystem& fs, int folder, const std::string& name, const std::string& path) {
   Target target{{}, folder, name};
   for (int hop = 0;; ++hop) {
@@ -58,8 +68,7 @@ Target FollowLinks(FileSystem& fs, int folder, const std::string& name, const st
         to.ends_with('/')) {
       throw StorageError(kCannotWriteFile, path);
     }
-    FileHandle next(fs, fs.OpenAt(target.folder, FolderOf(to), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!next) throw StorageError(kCannotWriteFile, path);
+    FileHandle next = OpenFolderOfAFile(fs, target.folder, FolderOf(to), path);
     target.owned = std::move(next);
     target.folder = target.owned.get();
     target.name = NameOf(to);
@@ -148,12 +157,37 @@ class NewVersion {
     if (ModeNow() != finalMode_ && !SetMode(fs_, handle_.get(), finalMode_)) throw StorageError(kCannotWriteFile, path_);
   }
 
-  // Puts the new version in the place of `name`, in one step. A second descriptor keeps it locked
-  // until it is there, while the first is closed to learn of a late write error.
-  void TakePlaceOf(const std::string& name) {
+  // Puts the new version in the place of `name`, in one step, deciding on the file it actually
+  // replaces: a new file takes a name that nothing holds; an old one is exchanged with the new
+  // version, and the file that comes out of the name must be `current`, the one that was read and
+  // checked, else it goes back and nothing is written. (A file system that can do neither, as some
+  // network and FUSE ones, has only the check made before.) A second descriptor keeps the new
+  // version locked until it is there, while the first is closed to learn of a late write error.
+  void TakePlaceOf(const std::string& name, const OpenedFile& current) {
     if (name_.empty()) Name();
     const FileHandle locked(fs_, fs_.Duplicate(handle_.get()));
-    if (!locked || !handle_.Close() || fs_.RenameAt(folder_, name_, folder_, name) != 0) {
+    if (!locked || !handle_.Close()) throw StorageError(kCannotWriteFile, path_);
+    if (fs_.RenameAt(folder_, name_, folder_, name, current.handle ? RENAME_EXCHANGE : RENAME_NOREPLACE) == 0) {
+      if (!current.handle) {
+        placed_ = true;
+        return;
+      }
+      // The new version holds the name; what stood there holds the temporary one.
+      struct stat out {};
+      const bool seen = fs_.StatAt(folder_, name_, &out, AT_SYMLINK_NOFOLLOW) == 0;
+      if (seen && out.st_dev == current.device && out.st_ino == current.inode) {
+        placed_ = true;
+        fs_.UnlinkAt(folder_, name_);  // the old version; a copy killed first leaves it to the next write
+        return;
+      }
+      if (fs_.RenameAt(folder_, name_, folder_, name, RENAME_EXCHANGE) != 0) {
+        placed_ = true;  // what stood at the name is not removed
+        throw StorageError(kCannotWriteFile, path_);
+      }
+      throw StorageError(seen ? kChangedWhileWriting : kCannotWriteFile, path_);
+    }
+    if (errno == EEXIST) throw StorageError(kChangedWhileWriting, path_);
+    if ((errno != EINVAL && errno != ENOSYS) || fs_.RenameAt(folder_, name_, folder_, name, 0) != 0) {
       throw StorageError(kCannotWriteFile, path_);
     }
     placed_ = true;
@@ -282,14 +316,13 @@ void ReplaceFileIn(FileSystem& fs, int folder, const std::string& name, const st
   if (!produce(current, version.fd())) return;
   version.Finish();
   CheckStillTheSame(fs, target, current, path);
-  version.TakePlaceOf(target.name);
+  version.TakePlaceOf(target.name, current);
   // The new name is durable once the folder is.
   if (fs.Fsync(target.folder) != 0) throw StorageError(kCannotWriteFile, path);
 }
 
 void ReplaceFile(FileSystem& fs, const std::string& path, const WriteRules& rules, const Producer& produce) {
-  FileHandle folder(fs, fs.Open(FolderOf(path), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (!folder) throw StorageError(kCannotWriteFile, path);
+  const FileHandle folder = OpenFolderOfAFile(fs, AT_FDCWD, FolderOf(path), path);
   ReplaceFileIn(fs, folder.get(), NameOf(path), path, rules, produce);
 }
 

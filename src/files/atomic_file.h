@@ -30,8 +30,8 @@ struct WriteRules {
 
 // Replaces the file `name` in the open folder `folder` with what `produce` writes; `path` names it
 // to the player in messages. Under the player's write lock:
-// - The kernel resolves the path. A link at the name is followed, and the file it leads to is
-//   replaced in its own folder, only when the player or root made it (folder_rule.h).
+// - A link at the name is followed, and the file it leads to is replaced in its own folder, only
+//   when the player or root made it (folder_rule.h), and so is every link on the way to that folder.
 // - A file that the player may not write is refused, as a shell would refuse it; so is another
 //   account's file that the player cannot leave as that account's (only root can).
 // - A temporary file that a killed run of the game left in the folder is removed first: the game's
@@ -50,7 +50,8 @@ struct WriteRules {
 void ReplaceFileIn(FileSystem& fs, int folder, const std::string& name, const std::string& path, const WriteRules& rules,
                    const Producer& produce);
 
-// The same for the file at `path`, its folder opened by the kernel.
+// The same for the file at `path`, its folder walked to part by part: a link that another account
+// made anywhere in the path is refused ("%s に書き込めません"), the player's and root's followed.
 void ReplaceFile(FileSystem& fs, const std::string& path, const WriteRules& rules, const Producer& produce);
 
 }  // namespace vaxtorin

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "files/line_search.h"
+
 namespace vaxtorin {
 
 // A text read one block at a time, from its start.
@@ -21,6 +23,12 @@ class ByteSource {
   virtual bool failed() const { return false; }
   // Back to the start of the text.
   virtual void Rewind() = 0;
+  // Passes over what is left of the text up to the next line that starts with one of `starts`, so
+  // that the next block starts with that line (or the text ends); `atLineStart` says whether the
+  // text handed out so far ends a line. A source that can do this faster than its blocks can be
+  // looked at (a scrambled file, before it is unscrambled) does it and returns true; any other
+  // returns false and has passed over nothing.
+  virtual bool SkipToLineStartingWith(const LineStarts& /*starts*/, bool /*atLineStart*/) { return false; }
 };
 
 // A text written in pieces.

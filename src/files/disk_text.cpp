@@ -22,23 +22,23 @@ class FileSource final : public ByteSource {
   std::string_view NextBlock() override { return reader_.NextBlock(); }
   bool failed() const override { return reader_.failed(); }
   void Rewind() override { reader_.Rewind(); }
+  bool SkipToLineStartingWith(const LineStarts& starts, bool atLineStart) override {
+    return reader_.SkipToLineStartingWith(starts, atLineStart);
+  }
 
  private:
   OpenedFile file_;
   ScrambledReader reader_;
 };
 
-std::string WithoutSlash(std::string dir) {
-  if (dir.size() > 1 && dir.ends_with('/')) dir.pop_back();
-  return dir;
-}
-
 }  // namespace
 
 OpenedFile DiskText::OpenFallback() {
   if (location_.fallback.empty()) return {};
   try {
-    return OpenForReading(fs_, location_.fallback);
+    OpenedFile file = OpenForReading(fs_, location_.fallback);
+    if (file.size > kLargestFallbackBytes) return {};
+    return file;
   } catch (const StorageError&) {
     return {};  // a fallback the player cannot open counts as absent
   }
@@ -67,16 +67,10 @@ void DiskText::Replace(const Producer& produce) {
   const std::string& path = location_.path;
   FileHandle folder;
   if (location_.gameOwn) {
-    const std::string dir = FolderOf(path);
-    if (const std::string inTheWay = MakeFoldersOfTheGamesFiles(fs_, dir); !inTheWay.empty()) {
-      throw StorageError(kNotYourFolder, inTheWay);
-    }
-    FolderState state;
-    folder = OpenFolderOfTheGamesFiles(fs_, dir, state);
-    if (!folder) throw StorageError(state == FolderState::NotOwn ? kNotYourFolder : kCannotWriteFile,
-                                    state == FolderState::NotOwn ? WithoutSlash(dir) : path);
+    folder = HaveFolderOfTheGamesFiles(fs_, FolderOf(path), path);
   } else {
-    folder = FileHandle(fs_, fs_.Open(FolderOf(path), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    WalkEnd end;  // no link of another account's anywhere on the way (folder_rule.h)
+    folder = WalkToFolder(fs_, AT_FDCWD, FolderOf(path), end);
     if (!folder) throw StorageError(kCannotWriteFile, path);
   }
   const WriteRules rules{.lockFolder = location_.lockFolder, .gameOwn = location_.gameOwn};

@@ -4,6 +4,7 @@
 // one step.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -14,13 +15,19 @@
 
 namespace vaxtorin {
 
+// The largest fallback (FileLocation) that is read: the game's own settings stay far below it,
+// and one larger (a file of another account's, grown or sparse) counts as absent, so that the first
+// write does not copy it into the player's folder.
+inline constexpr std::uint64_t kLargestFallbackBytes = 64 * 1024;
+
 class DiskText final : public IniText {
  public:
   // Touches no file.
   DiskText(FileLocation location, FileSystem& fs) : location_(std::move(location)), fs_(fs) {}
 
   const std::string& path() const override { return location_.path; }
-  // The file at the path, or the fallback while there is none there (FileLocation).
+  // The file at the path, or the fallback while there is none there (FileLocation), when it is no
+  // larger than kLargestFallbackBytes.
   std::unique_ptr<ByteSource> Read() override;
   // Merges onto the file at the path, or onto the fallback while there is none there; in a folder of
   // the player's own, made first when it is missing.

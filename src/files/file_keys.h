@@ -2,11 +2,13 @@
 // SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // How a key of Settings.ini or of a board file is declared (its name, its type, and what a missing
 // or malformed one reads as), read and written. Each room declares its own keys; all of them live
-// in the section kSection.
+// in the section kSection. An access that reads several keys names them first (ReadTogether), so
+// that one pass over the file reads them all.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "files/ini_file.h"
 
@@ -51,6 +53,9 @@ inline void WriteKey(IniFile& ini, const std::string& name, std::int32_t value) 
 inline void WriteKey(IniFile& ini, const std::string& name, const std::string& value) {
   ini.WriteString(kSection, name, value);
 }
+
+// The reads that follow ask for these keys of kSection.
+inline void ReadTogether(IniFile& ini, const std::vector<std::string>& names) { ini.ReadTogether(kSection, names); }
 
 template <typename T>
 typename Held<T>::type Read(IniFile& ini, const Key<T>& key) {

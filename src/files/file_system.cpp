@@ -11,6 +11,8 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdint>
+#include <cstdio>
 #include <ctime>
 
 namespace vaxtorin {
@@ -38,8 +40,9 @@ class PosixFileSystem final : public FileSystem {
   int LinkAt(int fromFolder, const std::string& from, int toFolder, const std::string& to, int flags) override {
     return ::linkat(fromFolder, from.c_str(), toFolder, to.c_str(), flags);
   }
-  int RenameAt(int fromFolder, const std::string& from, int toFolder, const std::string& to) override {
-    return ::renameat(fromFolder, from.c_str(), toFolder, to.c_str());
+  int RenameAt(int fromFolder, const std::string& from, int toFolder, const std::string& to, unsigned flags) override {
+    if (flags == 0) return ::renameat(fromFolder, from.c_str(), toFolder, to.c_str());
+    return ::renameat2(fromFolder, from.c_str(), toFolder, to.c_str(), flags);
   }
   int UnlinkAt(int folder, const std::string& name) override { return ::unlinkat(folder, name.c_str(), 0); }
   int MakeFolder(const std::string& path, mode_t mode) override { return ::mkdir(path.c_str(), mode); }
@@ -83,10 +86,12 @@ class PosixFileSystem final : public FileSystem {
       // No entropy yet (early boot): the time and the process tell copies apart well enough here.
       timespec now{};
       ::clock_gettime(CLOCK_MONOTONIC, &now);
-      unsigned long mix = static_cast<unsigned long>(now.tv_nsec) ^ (static_cast<unsigned long>(::getpid()) << 20);
+      // 64 bits on every architecture (unsigned long has 32 on i386 and armhf, where the shift by 56
+      // below would be undefined).
+      std::uint64_t mix = static_cast<std::uint64_t>(now.tv_nsec) ^ (static_cast<std::uint64_t>(::getpid()) << 20);
       for (unsigned char& byte : bytes) {
         byte = static_cast<unsigned char>(mix);
-        mix = mix * 6364136223846793005UL + 1442695040888963407UL;
+        mix = mix * UINT64_C(6364136223846793005) + UINT64_C(1442695040888963407);
         byte ^= static_cast<unsigned char>(mix >> 56);
       }
     }

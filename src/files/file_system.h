@@ -31,8 +31,8 @@ class FileSystem {
   virtual int AccessAt(int folder, const std::string& name, int mode, int flags) = 0;
   // linkat(2).
   virtual int LinkAt(int fromFolder, const std::string& from, int toFolder, const std::string& to, int flags) = 0;
-  // renameat(2).
-  virtual int RenameAt(int fromFolder, const std::string& from, int toFolder, const std::string& to) = 0;
+  // renameat2(2): `flags` 0, RENAME_NOREPLACE or RENAME_EXCHANGE.
+  virtual int RenameAt(int fromFolder, const std::string& from, int toFolder, const std::string& to, unsigned flags) = 0;
   // unlinkat(2) of a file.
   virtual int UnlinkAt(int folder, const std::string& name) = 0;
   virtual int MakeFolder(const std::string& path, mode_t mode) = 0;

@@ -6,7 +6,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <vector>
+
+#include "files/storage_error.h"
 
 namespace vaxtorin {
 namespace {
@@ -18,7 +22,73 @@ std::string WithoutSlash(std::string dir) {
   return dir;
 }
 
+constexpr int kMaxLinks = 40;
+
+// The parts of a path, "." and empty ones left out.
+std::vector<std::string> PartsOf(const std::string& path) {
+  std::vector<std::string> parts;
+  for (std::size_t at = 0; at <= path.size();) {
+    std::size_t end = path.find('/', at);
+    if (end == std::string::npos) end = path.size();
+    if (std::string part = path.substr(at, end - at); !part.empty() && part != ".") parts.push_back(std::move(part));
+    at = end + 1;
+  }
+  return parts;
+}
+
+FileHandle Root(FileSystem& fs, int from, const std::string& path) {
+  if (path.starts_with('/')) return FileHandle(fs, fs.Open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
+  return FileHandle(fs, fs.OpenAt(from, ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
+}
+
 }  // namespace
+
+FileHandle WalkToFolder(FileSystem& fs, int from, const std::string& dir, WalkEnd& end) {
+  const uid_t account = ::geteuid();
+  const auto failed = [&](WalkEnd how) {
+    end = errno == ENOENT || errno == ENOTDIR ? WalkEnd::Missing : how;
+    return FileHandle();
+  };
+  FileHandle at = Root(fs, from, dir);
+  if (!at) return failed(WalkEnd::Failed);
+  // The parts still to walk, last first; a link's parts take its place.
+  std::vector<std::string> left = PartsOf(dir);
+  std::reverse(left.begin(), left.end());
+  for (int links = 0; !left.empty();) {
+    const std::string part = std::move(left.back());
+    left.pop_back();
+    FileHandle next(fs, fs.OpenAt(at.get(), part, O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    struct stat info {};
+    if (!next || fs.StatAt(next.get(), "", &info, AT_EMPTY_PATH) != 0) return failed(WalkEnd::Failed);
+    if (S_ISDIR(info.st_mode)) {
+      at = std::move(next);
+      continue;
+    }
+    if (!S_ISLNK(info.st_mode)) {
+      errno = ENOTDIR;
+      return failed(WalkEnd::Missing);
+    }
+    std::string to;
+    if (!MayFollowLink(info, account)) {
+      end = WalkEnd::Refused;
+      return {};
+    }
+    if (++links > kMaxLinks || !fs.ReadLinkAt(next.get(), "", to) || to.empty()) {
+      errno = ELOOP;
+      return failed(WalkEnd::Failed);
+    }
+    if (to.starts_with('/')) {
+      at = Root(fs, from, to);
+      if (!at) return failed(WalkEnd::Failed);
+    }
+    std::vector<std::string> parts = PartsOf(to);
+    left.insert(left.end(), parts.rbegin(), parts.rend());
+  }
+  FileHandle folder(fs, fs.OpenAt(at.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!folder) return failed(WalkEnd::Failed);
+  end = WalkEnd::Opened;
+  return folder;
+}
 
 bool HoldsTheGamesFiles(const struct stat& folder, uid_t account) {
   return S_ISDIR(folder.st_mode) && folder.st_uid == account && (folder.st_mode & kWritableByOthers) == 0;
@@ -36,7 +106,9 @@ FileHandle OpenFolderOfTheGamesFiles(FileSystem& fs, const std::string& dir, Fol
   const std::string folder = WithoutSlash(dir);
   const uid_t account = ::geteuid();
   state = FolderState::Unreachable;
-  FileHandle parent(fs, fs.Open(FolderOf(folder), O_PATH | O_DIRECTORY | O_CLOEXEC));
+  WalkEnd end;
+  FileHandle parent = WalkToFolder(fs, AT_FDCWD, FolderOf(folder), end);
+  if (end == WalkEnd::Refused) state = FolderState::NotOwn;  // another account's link on the way
   struct stat link {};
   if (!parent || fs.StatAt(parent.get(), NameOf(folder), &link, AT_SYMLINK_NOFOLLOW) != 0) return {};
   state = FolderState::NotOwn;
@@ -47,12 +119,16 @@ FileHandle OpenFolderOfTheGamesFiles(FileSystem& fs, const std::string& dir, Fol
     return {};
   }
   struct stat info {};
-  if (fs.Fstat(own.get(), &info) != 0 || !HoldsTheGamesFiles(info, account)) return {};
+  if (fs.Fstat(own.get(), &info) != 0) {
+    state = FolderState::Unreachable;
+    return {};
+  }
+  if (!HoldsTheGamesFiles(info, account)) return {};
   state = FolderState::Own;
   return own;
 }
 
-std::string MakeFoldersOfTheGamesFiles(FileSystem& fs, const std::string& dir) {
+FolderInTheWay MakeFoldersOfTheGamesFiles(FileSystem& fs, const std::string& dir) {
   const std::string folder = WithoutSlash(dir);
   const uid_t account = ::geteuid();
   std::string existing = "/";
@@ -65,14 +141,29 @@ std::string MakeFoldersOfTheGamesFiles(FileSystem& fs, const std::string& dir) {
     } else if (errno == ENOENT) {
       struct stat parent {};
       if (fs.StatAt(AT_FDCWD, existing, &parent, 0) != 0) return {};
-      if (!MayMakeFolderIn(parent, account)) return existing;
-      if (fs.MakeFolder(prefix, 0700) != 0 && errno != EEXIST) return {};
+      if (!MayMakeFolderIn(parent, account)) return {existing, kNotYourFolder};
+      if (fs.MakeFolder(prefix, 0700) != 0 && errno != EEXIST) {
+        if (errno == EACCES || errno == EROFS || errno == EPERM) return {existing, kCannotMakeFolderIn};
+        return {};
+      }
       existing = prefix;
     } else {
       return {};
     }
     if (end == std::string::npos) return {};
   }
+}
+
+FileHandle HaveFolderOfTheGamesFiles(FileSystem& fs, const std::string& dir, const std::string& path) {
+  FolderState state;
+  FileHandle folder = OpenFolderOfTheGamesFiles(fs, dir, state);
+  if (!folder && state == FolderState::Unreachable) {
+    if (const FolderInTheWay inTheWay = MakeFoldersOfTheGamesFiles(fs, dir)) throw StorageError(inTheWay.message, inTheWay.path);
+    folder = OpenFolderOfTheGamesFiles(fs, dir, state);
+  }
+  if (!folder && state == FolderState::NotOwn) throw StorageError(kNotYourFolder, WithoutSlash(dir));
+  if (!folder) throw StorageError(kCannotWriteFile, path);
+  return folder;
 }
 
 }  // namespace vaxtorin

@@ -13,11 +13,6 @@
 namespace vaxtorin {
 namespace {
 
-// How much of a section the reader keeps, counting what each key costs besides its text; the
-// program's own files need a small part of it.
-constexpr std::size_t kCacheBytes = 1 << 18;
-constexpr std::size_t kBytesPerCachedKey = 128;
-
 // Raises the open error when a read of `text` ended early.
 void CheckRead(const ByteSource* text, const std::string& path) {
   if (text && text->failed()) throw StorageError(kCannotOpenFile, path);
@@ -39,37 +34,35 @@ std::unique_ptr<ByteSource> IniFile::Open() {
 
 void IniFile::CheckReadable() { opened_.emplace(text_.Read()); }
 
+void IniFile::ReadTogether(const std::string& section, const std::vector<std::string>& keys) {
+  const std::string wantedSection = LowerAscii(Utf8ToCp932(section));
+  if (togetherSection_ != wantedSection) {
+    togetherSection_ = wantedSection;
+    togetherKeys_.clear();
+    found_.reset();
+  }
+  for (const std::string& key : keys) {
+    std::string wantedKey = LowerAscii(Utf8ToCp932(key));
+    if (std::find(togetherKeys_.begin(), togetherKeys_.end(), wantedKey) != togetherKeys_.end()) continue;
+    togetherKeys_.push_back(std::move(wantedKey));
+    found_.reset();  // the next pass reads the new key with the others
+  }
+}
+
 std::optional<std::string> IniFile::Find(const std::string& section, const std::string& key) {
   Flush();  // a read sees every earlier write
-  const std::string wantedSection = LowerAscii(Utf8ToCp932(section));
+  ReadTogether(section, {key});
   const std::string wantedKey = LowerAscii(Utf8ToCp932(key));
-  if (cachedSection_ != wantedSection) {
+  if (!found_) {
     const std::unique_ptr<ByteSource> text = Open();
-    cachedKeys_.clear();
-    cachedSection_.reset();
-    std::size_t cachedBytes = 0;
-    cacheComplete_ = true;
-    if (text) VisitSection(*text, wantedSection, [&](std::string_view name, std::string_view value) {
-      std::string lower = LowerAscii(name);
-      if (cachedKeys_.contains(lower)) return true;  // the first of a name counts
-      cachedBytes += kBytesPerCachedKey + lower.size() + value.size();
-      if (cachedBytes > kCacheBytes) {
-        cacheComplete_ = false;
-        return false;
-      }
-      cachedKeys_.emplace(std::move(lower), value);
-      return true;
-    });
-    CheckRead(text.get(), path());
-    cachedSection_ = wantedSection;
+    found_.emplace(togetherKeys_.size());
+    if (text) {
+      *found_ = FindValues(*text, *togetherSection_, togetherKeys_);
+      CheckRead(text.get(), path());
+    }
   }
-  if (const auto cached = cachedKeys_.find(wantedKey); cached != cachedKeys_.end()) return cached->second;
-  if (cacheComplete_) return std::nullopt;
-  const std::unique_ptr<ByteSource> text = Open();
-  if (!text) return std::nullopt;
-  std::optional<std::string> found = FindValue(*text, wantedSection, wantedKey);
-  CheckRead(text.get(), path());
-  return found;
+  const auto at = std::find(togetherKeys_.begin(), togetherKeys_.end(), wantedKey);
+  return (*found_)[static_cast<std::size_t>(at - togetherKeys_.begin())];
 }
 
 std::string IniFile::ReadString(const std::string& section, const std::string& key, const std::string& fallback) {
@@ -122,22 +115,18 @@ void IniFile::Flush() {
   if (pending_.empty()) return;
   const std::vector<KeyWrite> writes = std::exchange(pending_, {});
   const std::optional<Condition> condition = std::exchange(condition_, std::nullopt);
-  cachedSection_.reset();  // the file may now hold other copies' writes too
-  opened_.reset();         // and it is another file
+  found_.reset();   // the file may now hold other copies' writes too
+  opened_.reset();  // and it is another file
   text_.Replace([&](ByteSource* current, ByteSink& out) {
-    if (condition) {
-      std::optional<std::string> stored;
-      if (current) {
-        stored = FindValue(*current, pendingSection_, condition->key);
-        CheckRead(current, path());
-        current->Rewind();
-      }
-      if (!condition->keep(stored ? ParseIniInteger(*stored).value_or(condition->fallback) : condition->fallback)) return false;
-    }
+    // One pass: the merge reads the condition's key on its way.
     std::optional<LineReader> lines;
     if (current) lines.emplace(*current);
-    MergeSectionKeys(lines ? &*lines : nullptr, out, pendingSection_, writes);
-    return true;
+    std::optional<std::string> stored;
+    MergeSectionKeys(lines ? &*lines : nullptr, out, pendingSection_, writes, condition ? &condition->key : nullptr,
+                     &stored);
+    if (!condition) return true;
+    CheckRead(current, path());
+    return condition->keep(stored ? ParseIniInteger(*stored).value_or(condition->fallback) : condition->fallback);
   });
 }
 

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // The INI reader/writer of the program's files: single keys of a scrambled file (or of any INI text),
-// read and written one at a time.
+// read and written one at a time. The keys of a section read so far, and those an access says it
+// will read (ReadTogether), are read together: one pass over the file serves them all until a
+// write reaches the disk.
 //
 // Reading never writes. A missing file, section or key, or a value that does not parse, gives the
 // caller's default; a file that is there but cannot be read raises "ファイル %s は開けません".
@@ -40,6 +42,10 @@ class IniFile {
   // the first read.
   void CheckReadable();
 
+  // Says that the reads that follow will ask for `keys` of `section`: the next pass over the file
+  // reads them all with the key it looks for. Reads nothing now.
+  void ReadTogether(const std::string& section, const std::vector<std::string>& keys);
+
   // At most 2047 bytes of cp932.
   std::string ReadString(const std::string& section, const std::string& key, const std::string& fallback);
   std::int32_t ReadInteger(const std::string& section, const std::string& key, std::int32_t fallback);
@@ -73,11 +79,12 @@ class IniFile {
   // The text as CheckReadable opened it, until the first read takes it.
   std::optional<std::unique_ptr<ByteSource>> opened_;
 
-  // The keys of the last section read, so that one pass over the file serves every read. Bounded:
-  // past kCacheBytes the cache is incomplete, and a key missing from it is looked up on its own.
-  std::optional<std::string> cachedSection_;  // cp932, lower case
-  std::map<std::string, std::string> cachedKeys_;
-  bool cacheComplete_ = false;
+  // The keys read together: those of one section (cp932, lower case) that were read or announced,
+  // and what the last pass over the file found of them (in their order; nothing until a pass). It
+  // holds no more than the keys the program asks for, whatever the file holds.
+  std::optional<std::string> togetherSection_;
+  std::vector<std::string> togetherKeys_;
+  std::optional<std::vector<std::optional<std::string>>> found_;
 
   // Writes waiting for the disk: one section, each key once, in the order first written.
   std::string pendingSection_;

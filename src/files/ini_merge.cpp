@@ -3,6 +3,8 @@
 // The key-level merge.
 #include "files/ini_merge.h"
 
+#include "files/cp932.h"
+
 namespace vaxtorin {
 namespace {
 
@@ -12,8 +14,8 @@ constexpr std::size_t kMaxHeldBlankBytes = 1 << 16;
 
 class Merge {
  public:
-  Merge(ByteSink& out, std::string_view section, const std::vector<KeyWrite>& writes)
-      : out_(out), section_(section), tracker_(section) {
+  Merge(ByteSink& out, std::string_view section, const std::vector<KeyWrite>& writes, const std::string* watch)
+      : out_(out), section_(section), tracker_(section), watch_(watch) {
     for (const KeyWrite& write : writes) left_.push_back(&write);
     FindInsideStarts();
   }
@@ -43,6 +45,8 @@ class Merge {
     EndSection();
   }
 
+  std::optional<std::string>& watched() { return watched_; }
+
  private:
   // A line inside the section: true when it was dealt with here.
   bool Inside(LineReader& lines) {
@@ -51,6 +55,7 @@ class Merge {
       return true;
     }
     PassHeld();
+    if (watch_ && !watched_) Watch(lines.text());
     if (left_.empty()) return false;
     if (const auto key = KeyName(lines.text())) {
       for (auto write = left_.begin(); write != left_.end(); ++write) {
@@ -63,6 +68,14 @@ class Merge {
       }
     }
     return false;
+  }
+
+  // The first line of the watched key in the section gives its value, as a read takes it.
+  void Watch(std::string_view line) {
+    const auto pair = KeyValue(line);
+    if (!pair || !EqualsIgnoringCase(pair->first, *watch_)) return;
+    watched_.emplace(Cp932Prefix(pair->second, kMaxValueBytes));
+    FindInsideStarts();
   }
 
   void WriteKey(const KeyWrite& write) {
@@ -86,18 +99,25 @@ class Merge {
   }
 
   // What may start a line of the section that matters: a header ending it, a blank line (held back),
-  // or the line of a key still to write (its name's first byte, in either case).
+  // the line of a key still to write, or of the watched key until it is seen (its name's first byte,
+  // in either case; '=' for an empty name).
   void FindInsideStarts() {
     insideStarts_ = HeaderStarts();
     insideStarts_.Add('\r');
     insideStarts_.Add('\n');
-    for (const KeyWrite* write : left_) {
-      if (write->key.empty()) continue;
-      const char first = write->key.front();
-      insideStarts_.Add(first);
-      if (first >= 'a' && first <= 'z') insideStarts_.Add(static_cast<char>(first - 'a' + 'A'));
-      if (first >= 'A' && first <= 'Z') insideStarts_.Add(static_cast<char>(first - 'A' + 'a'));
+    for (const KeyWrite* write : left_) AddStart(write->key);
+    if (watch_ && !watched_) AddStart(*watch_);
+  }
+
+  void AddStart(const std::string& key) {
+    if (key.empty()) {
+      insideStarts_.Add('=');
+      return;
     }
+    const char first = key.front();
+    insideStarts_.Add(first);
+    if (first >= 'a' && first <= 'z') insideStarts_.Add(static_cast<char>(first - 'a' + 'A'));
+    if (first >= 'A' && first <= 'Z') insideStarts_.Add(static_cast<char>(first - 'A' + 'a'));
   }
 
   ByteSink& out_;
@@ -107,13 +127,18 @@ class Merge {
   std::vector<const KeyWrite*> left_;  // not written yet, in the order given
   std::string held_;
   bool sectionSeen_ = false;
+  const std::string* watch_;
+  std::optional<std::string> watched_;
 };
 
 }  // namespace
 
 void MergeSectionKeys(LineReader* current, ByteSink& out, std::string_view section,
-                      const std::vector<KeyWrite>& writes) {
-  Merge(out, section, writes).Run(current);
+                      const std::vector<KeyWrite>& writes, const std::string* watch,
+                      std::optional<std::string>* watched) {
+  Merge merge(out, section, writes, watch);
+  merge.Run(current);
+  if (watched) *watched = std::move(merge.watched());
 }
 
 }  // namespace vaxtorin

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Vaxtorin Team
-// Reading the keys of one section from an INI text.
+// Reading the keys of one section from an INI text: one key at a time (VisitSection, FindValue), or
+// every key an access needs in one pass (FindValues).
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "files/cp932.h"
 #include "files/ini_syntax.h"
@@ -39,5 +41,12 @@ inline std::optional<std::string> FindValue(ByteSource& text, std::string_view s
   });
   return found;
 }
+
+// The first value of each of `keys` (cp932, any case; a name may come twice) in the section, in the
+// order of `keys`, or nothing for a key it does not hold: what FindValue gives for each, read in one
+// pass. The pass looks only at lines that may start a header or one of the keys, and ends when
+// every key is found or the section ends. Memory: the values found, each at most kMaxValueBytes.
+std::vector<std::optional<std::string>> FindValues(ByteSource& text, std::string_view section,
+                                                   const std::vector<std::string>& keys);
 
 }  // namespace vaxtorin

@@ -163,7 +163,10 @@ void LineReader::SkipToLineStartingWith(const LineStarts& starts, ByteSink* out)
   };
   if (!consumed_) Consume(pass);
   bool atLineStart = true;
-  while (Fill()) {
+  while (true) {
+    // What is passed over and given to no one the source may pass over faster on its own.
+    if (block_.empty() && !out && in_.SkipToLineStartingWith(starts, atLineStart)) return;
+    if (!Fill()) return;
     if (atLineStart && starts.contains(block_.front())) return;
     if (const std::size_t at = FindLineFeedBefore(block_, starts); at != std::string_view::npos) {
       pass(block_.substr(0, at + 1));

@@ -41,6 +41,10 @@ const LineStarts& HeaderStarts();
 // processor has, unless the plain way is asked for.
 std::size_t FindLineFeedBefore(std::string_view bytes, const LineStarts& starts);
 
+// The same in a text whose every byte is XORed with `mask` (a scrambled file, before it is
+// unscrambled): the LF and the starts are looked for as they stand there.
+std::size_t FindLineFeedBeforeMasked(std::string_view bytes, const LineStarts& starts, unsigned char mask);
+
 // From now on, the plain way everywhere: so that the tests of everything that reads INI text run on
 // the path of a processor without AVX2 too.
 void UsePlainLineSearch(bool plain);

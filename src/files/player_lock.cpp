@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 
 #include "files/folder_rule.h"
 #include "files/storage_error.h"
@@ -26,28 +27,44 @@ FileHandle OpenLockFile(FileSystem& fs, int folder) {
   return file;
 }
 
-FileHandle FindLockFile(FileSystem& fs, const std::string& dir) {
+// A write without the lock could be lost to another copy's: where the lock's folder cannot be had,
+// the write is refused, naming the folder in the way.
+FileHandle FindLockFile(FileSystem& fs, const std::string& dir, const std::string& path) {
   if (dir.empty()) return {};
-  FolderState state;
-  FileHandle folder = OpenFolderOfTheGamesFiles(fs, dir, state);
-  if (!folder && state == FolderState::Unreachable) {
-    MakeFoldersOfTheGamesFiles(fs, dir);
-    folder = OpenFolderOfTheGamesFiles(fs, dir, state);
-  }
-  if (!folder) return {};
-  return OpenLockFile(fs, folder.get());
+  const FileHandle folder = HaveFolderOfTheGamesFiles(fs, dir, path);
+  FileHandle file = OpenLockFile(fs, folder.get());
+  if (!file) throw StorageError(kCannotWriteFile, path);
+  return file;
+}
+
+// How many writes have taken the lock: a count the holder of the lock keeps in the lock file.
+std::uint64_t WritesSoFar(FileSystem& fs, int file) {
+  std::uint64_t count = 0;
+  if (fs.ReadAt(file, &count, sizeof count, 0) != static_cast<ssize_t>(sizeof count)) return 0;
+  return count;
 }
 
 }  // namespace
 
 PlayerLock::PlayerLock(FileSystem& fs, const std::string& folder, const std::string& path)
-    : file_(FindLockFile(fs, folder)) {
+    : file_(FindLockFile(fs, folder, path)) {
   if (!file_) return;
-  for (int waited = 0;; waited += kLockRetryMs) {
-    if (fs.Flock(file_.get(), LOCK_EX | LOCK_NB) == 0) return;
+  std::uint64_t seen = WritesSoFar(fs, file_.get());
+  for (int still = 0;; still += kLockRetryMs) {
+    if (fs.Flock(file_.get(), LOCK_EX | LOCK_NB) == 0) break;
     if (errno != EWOULDBLOCK && errno != EINTR) throw StorageError(kCannotWriteFile, path);
-    if (waited >= kLockWaitMs) throw StorageError(kAnotherCopyIsWriting, path);
+    if (const std::uint64_t now = WritesSoFar(fs, file_.get()); now != seen) {
+      seen = now;  // another copy wrote meanwhile: it is alive and busy
+      still = 0;
+    } else if (still >= kLockHangMs) {
+      throw StorageError(kAnotherCopyIsWriting, path);
+    }
     fs.Pause(kLockRetryMs);
+  }
+  // This write counts itself, for the copies that wait (the file's offset is 0: it was just opened).
+  const std::uint64_t next = WritesSoFar(fs, file_.get()) + 1;
+  if (!WriteAll(fs, file_.get(), reinterpret_cast<const char*>(&next), sizeof next)) {
+    // a full disk: the waiters see no count, and wait as for a copy that hangs
   }
 }
 

@@ -12,17 +12,26 @@
 
 namespace vaxtorin {
 
-// How long a write waits for the player's other copy of the game, and how often it looks again.
-inline constexpr int kLockWaitMs = 3000;
+// A write waits for the player's other copies as long as they go on writing: each write that takes
+// the lock counts itself in the lock file, and the wait ends only when that count has stood still
+// for kLockHangMs while the lock stayed held, the sign of a copy that hangs (stopped in a debugger or
+// by SIGSTOP, or on a dead network mount), not of a busy one. Ten seconds is far longer than any
+// write of the game's takes on a loaded machine (a few KiB and two fsyncs), and short enough that a
+// player whose other copy hangs gets the message, not a window frozen for long. It looks again
+// every kLockRetryMs.
+inline constexpr int kLockHangMs = 10000;
 inline constexpr int kLockRetryMs = 20;
 
 inline constexpr const char* kLockFileName = "vaxtorin.lock";
 
 class PlayerLock {
  public:
-  // Takes the lock in `folder` (made when missing), waiting at most kLockWaitMs while another copy
-  // holds it; then raises "別の Vaxtorin が使用中のため、<path> に書き込めません". Where `folder` is
-  // empty or does not pass the folder rule, the write goes on without the lock.
+  // Takes the lock in `folder` (made when missing), waiting while another copy holds it and goes on
+  // writing; when it hangs (kLockHangMs), raises "別の Vaxtorin が使用中のため、<path> に書き込めません".
+  // Where `folder` does
+  // not pass the folder rule or cannot be made, raises the error that names the folder in the way
+  // (HaveFolderOfTheGamesFiles), so that no write goes on unlocked; with `folder` empty, the write
+  // takes no lock.
   PlayerLock(FileSystem& fs, const std::string& folder, const std::string& path);
   // Held until this goes: closing the lock file lets go of it.
 

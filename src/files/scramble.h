@@ -16,7 +16,9 @@ namespace vaxtorin {
 
 inline constexpr std::uint8_t kScrambleMask = 0xA5;
 
-// XORs every byte of `bytes` with the mask, in place.
+// XORs every byte of `bytes` with the mask, in place: with AVX2 where the processor has it.
 void ScrambleBytes(char* bytes, std::size_t size);
+// The same, the way of any processor (so that a test can hold one against the other).
+void ScrambleBytesPlain(char* bytes, std::size_t size);
 
 }  // namespace vaxtorin

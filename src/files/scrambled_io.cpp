@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include "files/scramble.h"
 #include "files/storage_error.h"
@@ -15,6 +16,12 @@
 namespace vaxtorin {
 namespace {
 
+// A read block stays small enough for the processor's cache, where the kernel's copy, the scramble
+// and the search for lines find it: a large file reads markedly faster in 64 KiB than in 256 KiB.
+constexpr std::size_t kReadBlockBytes = 1 << 16;
+// What a reader unscrambles of the line a skip stopped at, and after it, before it looks again.
+constexpr std::size_t kPieceBytes = 512;
+// What the writer gathers before each write.
 constexpr std::size_t kBlockBytes = 1 << 18;
 
 OpenedFile Opened(FileSystem& fs, FileHandle handle, const std::string& path) {
@@ -45,14 +52,14 @@ OpenedFile OpenForReadingAt(FileSystem& fs, int folder, const std::string& name,
   return Opened(fs, FileHandle(fs, fs.OpenAt(folder, name, O_RDONLY | O_NONBLOCK | O_CLOEXEC | flags)), path);
 }
 
-// A block no larger than the file: a settings file of a few hundred bytes needs no 256 KiB.
+// A block no larger than the file: a settings file of a few hundred bytes needs no 64 KiB.
 ScrambledReader::ScrambledReader(FileSystem& fs, const OpenedFile& file)
     : fs_(fs),
       fd_(file.handle ? file.handle->get() : -1),
       size_(file.handle ? file.size : 0),
-      block_(static_cast<std::size_t>(std::clamp<std::uint64_t>(size_, 1, kBlockBytes))) {}
+      block_(static_cast<std::size_t>(std::clamp<std::uint64_t>(size_, 1, kReadBlockBytes))) {}
 
-std::string_view ScrambledReader::NextBlock() {
+std::size_t ScrambledReader::ReadRaw() {
   while (!failed_ && offset_ < size_) {
     const std::size_t wanted = static_cast<std::size_t>(std::min<std::uint64_t>(block_.size(), size_ - offset_));
     const ssize_t got = fs_.ReadAt(fd_, block_.data(), wanted, static_cast<off_t>(offset_));
@@ -63,10 +70,47 @@ std::string_view ScrambledReader::NextBlock() {
     }
     if (got == 0) break;  // shorter than it was: what is there is all there is
     offset_ += static_cast<std::uint64_t>(got);
-    ScrambleBytes(block_.data(), static_cast<std::size_t>(got));
-    return {block_.data(), static_cast<std::size_t>(got)};
+    return static_cast<std::size_t>(got);
   }
-  return {};
+  return 0;
+}
+
+std::string_view ScrambledReader::NextBlock() {
+  if (rawFrom_ == rawEnd_) {
+    rawFrom_ = 0;
+    rawEnd_ = ReadRaw();
+  }
+  const std::size_t end = std::min(rawEnd_, std::exchange(pieceEnd_, kWholeBlock));
+  char* const piece = block_.data() + rawFrom_;
+  const std::size_t size = end - rawFrom_;
+  ScrambleBytes(piece, size);
+  rawFrom_ = end;
+  return {piece, size};
+}
+
+bool ScrambledReader::SkipToLineStartingWith(const LineStarts& starts, bool atLineStart) {
+  const auto masked = [](char c) { return static_cast<char>(static_cast<unsigned char>(c) ^ kScrambleMask); };
+  while (true) {
+    if (rawFrom_ == rawEnd_) {
+      rawFrom_ = 0;
+      rawEnd_ = ReadRaw();
+      if (rawEnd_ == 0) return true;
+    }
+    const std::string_view raw(block_.data() + rawFrom_, rawEnd_ - rawFrom_);
+    std::size_t from = std::string_view::npos;
+    if (atLineStart && starts.contains(masked(raw.front()))) {
+      from = 0;
+    } else if (const std::size_t at = FindLineFeedBeforeMasked(raw, starts, kScrambleMask); at != std::string_view::npos) {
+      from = at + 1;
+    }
+    if (from != std::string_view::npos) {
+      rawFrom_ += from;
+      pieceEnd_ = rawFrom_ + kPieceBytes;
+      return true;
+    }
+    atLineStart = raw.back() == masked('\n');
+    rawFrom_ = rawEnd_;
+  }
 }
 
 ScrambledWriter::ScrambledWriter(FileSystem& fs, int fd) : fs_(fs), fd_(fd) {}

@@ -45,14 +45,30 @@ class ScrambledReader final : public ByteSource {
   // The next block of plain text; empty at the end, or after a read error.
   std::string_view NextBlock() override;
   bool failed() const override { return failed_; }
-  void Rewind() override { offset_ = 0; }
+  void Rewind() override {
+    offset_ = 0;
+    rawFrom_ = rawEnd_ = 0;
+    pieceEnd_ = kWholeBlock;
+  }
+  // Looks for the line in the scrambled bytes: what it passes over is never unscrambled.
+  bool SkipToLineStartingWith(const LineStarts& starts, bool atLineStart) override;
 
  private:
+  static constexpr std::size_t kWholeBlock = static_cast<std::size_t>(-1);
+
+  // Reads the next block into block_, as it is on disk; its size, 0 at the end or after an error.
+  std::size_t ReadRaw();
+
   FileSystem& fs_;
   int fd_;
   std::uint64_t offset_ = 0;
   std::uint64_t size_;
   std::vector<char> block_;
+  // What of block_ is not handed out yet, still scrambled; after a skip, the next block handed out
+  // ends at pieceEnd_, so that the rest can be passed over scrambled too.
+  std::size_t rawFrom_ = 0;
+  std::size_t rawEnd_ = 0;
+  std::size_t pieceEnd_ = kWholeBlock;
   bool failed_ = false;
 };
 

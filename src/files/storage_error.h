@@ -18,6 +18,9 @@ inline constexpr const char* kChangedWhileWriting = "%s が書き込みの途中
 // A data folder that is not the player's own.
 inline constexpr const char* kNotYourFolder =
     "フォルダー %s はあなた専用ではない（ほかのユーザーのものか、ほかのユーザーも書き込める）ため、書き込みません";
+// A folder of the player's own in which the folder of the game's files cannot be made (made
+// read-only, or on a read-only mount).
+inline constexpr const char* kCannotMakeFolderIn = "フォルダー %s の中にフォルダーを作成できないため、書き込みません";
 // Another account's file, which a new version of the player's would take from that account.
 inline constexpr const char* kOtherAccountsFile = "%s はほかのユーザーのファイルのため、書き込みません";
 

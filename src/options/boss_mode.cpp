@@ -13,7 +13,7 @@ void BossMode::KeyPressed(const KeyPress& press) {
   }
   window_.HideMainWindow();
   hidden_ = true;
-  calls_.Listen();
+  if (!calls_.Listen()) window_.ShowError(kCannotBeCalledBack);
 }
 
 void BossMode::TrayMouseClick() {

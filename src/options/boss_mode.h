@@ -15,6 +15,9 @@ namespace vaxtorin {
 
 inline constexpr const char* kTrayTip = "Vaxtorin";
 inline constexpr const char* kTrayIconError = "タスクトレイにアイコンを登録できません。";
+// A hidden copy that cannot listen for a new copy's call (hidden_copy.h) says so as it hides.
+inline constexpr const char* kCannotBeCalledBack =
+    "この Vaxtorin は、もう一度起動しても呼び戻せません。タスクトレイのアイコンをクリックすると戻ります。";
 
 // The program's icon in the desktop's notification area.
 class TrayIcon {
@@ -40,7 +43,8 @@ class BossModeWindow {
 class ShowAgainCalls {
  public:
   virtual ~ShowAgainCalls() = default;
-  virtual void Listen() = 0;
+  // False when this copy cannot listen: only the icon brings it back.
+  virtual bool Listen() = 0;
   virtual void StopListening() = 0;
 };
 
@@ -83,7 +87,7 @@ class BossMode {
     view_.ShowBossMode(options_.bossMode);
   }
   // A key that reached the main window itself: with the flag on, a typed character shows the icon
-  // and then, once it is there, hides the window.
+  // and then, once it is there, hides the window; a copy that cannot be called back says so.
   void KeyPressed(const KeyPress& press);
   // A single click on the icon, with any button.
   void TrayMouseClick();

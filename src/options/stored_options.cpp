@@ -46,6 +46,7 @@ constexpr std::tuple kStoredOptions{
 OptionsModel ReadStoredOptions(const FileLocation& settingsFile) {
   OptionsModel options;
   WithScrambledFile(settingsFile, [&](IniFile& ini) {
+    std::apply([&](const auto&... option) { ReadTogether(ini, {option.key.name...}); }, kStoredOptions);
     std::apply([&](const auto&... option) { ((options.*option.member = option.fromStored(Read(ini, option.key))), ...); },
                kStoredOptions);
   });

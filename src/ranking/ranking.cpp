@@ -17,6 +17,12 @@ constexpr NumberedKey<const char*> kBestName{"Name", "名無しさん"};
 
 // Row r shows level r's keys.
 void FillRows(IniFile& ini, RankingWindow& window) {
+  std::vector<std::string> names;
+  for (int row = 1; row <= kLevelCount; ++row) {
+    names.push_back(kBestMoves.Name(FileLevelIndex(row - 1)));
+    names.push_back(kBestName.Name(FileLevelIndex(row - 1)));
+  }
+  ReadTogether(ini, names);
   for (int row = 1; row <= kLevelCount; ++row) {
     const std::int32_t index = FileLevelIndex(row - 1);
     window.SetMovesText(row, std::to_string(Read(ini, kBestMoves, index)) + "手");

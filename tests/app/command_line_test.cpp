@@ -4,7 +4,11 @@
 #include "app/command_line.h"
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <map>
 
 namespace vaxtorin {
@@ -38,7 +42,37 @@ TEST(CommandLine, HelpAndVersionAloneAnythingElseIsRefused) {
   EXPECT_EQ(VersionText(), std::string("Vaxtorin ") + VAXTORIN_PROJECT_VERSION + "\n");
 }
 
+// A Wayland compositor's socket that listens (and accepts no one), in a runtime folder of its own.
+class ListeningCompositor {
+ public:
+  ListeningCompositor() {
+    char pattern[] = "/tmp/vaxtorin-runtime-XXXXXX";
+    folder_ = ::mkdtemp(pattern);
+    path_ = folder_ + "/wayland-test";
+    fd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    path_.copy(address.sun_path, sizeof address.sun_path - 1);
+    EXPECT_EQ(::bind(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    EXPECT_EQ(::listen(fd_, 4), 0);
+  }
+  ~ListeningCompositor() {
+    ::close(fd_);
+    ::unlink(path_.c_str());
+    ::rmdir(folder_.c_str());
+  }
+  const std::string& folder() const { return folder_; }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string folder_;
+  std::string path_;
+  int fd_ = -1;
+};
+
 TEST(CommandLine, NoDisplayIsSaidBeforeTheWindowSystemIsAskedForOne) {
+  const ListeningCompositor compositor;
+  const std::string runtime = compositor.folder();
   struct Row {
     const char* name;
     std::optional<std::string> platform;
@@ -46,16 +80,29 @@ TEST(CommandLine, NoDisplayIsSaidBeforeTheWindowSystemIsAskedForOne) {
     std::optional<std::string> reason;
   };
   const Row rows[] = {
-      {"no DISPLAY", std::nullopt, {}, "ディスプレイがありません（DISPLAY が空です）"},
+      {"neither display", std::nullopt, {}, "ディスプレイがありません（DISPLAY も WAYLAND_DISPLAY も空です）"},
       {"no DISPLAY, xcb chosen", "xcb", {{"WAYLAND_DISPLAY", "wayland-0"}}, "ディスプレイがありません（DISPLAY が空です）"},
+      {"neither display, xcb chosen by the player", std::nullopt, {{"QT_QPA_PLATFORM", "xcb"}},
+       "ディスプレイがありません（DISPLAY が空です）"},
       {"a local display no server answers", std::nullopt, {{"DISPLAY", ":4711"}}, "ディスプレイ :4711 に接続できません"},
       {"a local screen no server answers", std::nullopt, {{"DISPLAY", "unix:4711.0"}}, "ディスプレイ unix:4711.0 に接続できません"},
       {"another machine's display: the window system tells", std::nullopt, {{"DISPLAY", "far.example:0"}}, std::nullopt},
       {"a display name of no known form", std::nullopt, {{"DISPLAY", "garbled"}}, std::nullopt},
       {"Wayland chosen by the player, none there", std::nullopt, {{"QT_QPA_PLATFORM", "wayland"}},
        "Wayland のディスプレイがありません（WAYLAND_DISPLAY が空です）"},
-      {"Wayland chosen by the player", std::nullopt, {{"QT_QPA_PLATFORM", "wayland"}, {"WAYLAND_DISPLAY", "wayland-0"}},
+      {"Wayland chosen by the player", std::nullopt,
+       {{"QT_QPA_PLATFORM", "wayland"}, {"WAYLAND_DISPLAY", "wayland-test"}, {"XDG_RUNTIME_DIR", runtime}}, std::nullopt},
+      {"Wayland chosen by the game", "wayland", {{"WAYLAND_DISPLAY", "wayland-test"}, {"XDG_RUNTIME_DIR", runtime}},
        std::nullopt},
+      {"a compositor named by its path", "wayland", {{"WAYLAND_DISPLAY", compositor.path()}}, std::nullopt},
+      {"a compositor that is not there", "wayland", {{"WAYLAND_DISPLAY", "wayland-4711"}, {"XDG_RUNTIME_DIR", runtime}},
+       "ディスプレイ wayland-4711 に接続できません"},
+      {"a compositor's name without a runtime folder", "wayland", {{"WAYLAND_DISPLAY", "wayland-test"}},
+       "ディスプレイ wayland-test に接続できません"},
+      {"a compositor's path that is not there", "wayland", {{"WAYLAND_DISPLAY", runtime + "/none"}},
+       "ディスプレイ " + runtime + "/none に接続できません"},
+      {"a connection handed over: the window system tells", "wayland",
+       {{"WAYLAND_DISPLAY", "wayland-4711"}, {"WAYLAND_SOCKET", "3"}}, std::nullopt},
       {"a platform without a display", std::nullopt, {{"QT_QPA_PLATFORM", "offscreen"}}, std::nullopt},
   };
   for (const Row& row : rows) {

@@ -10,7 +10,7 @@
 namespace vaxtorin {
 namespace {
 
-TEST(ChoosePlatform, XWaylandOnAWaylandDesktopWithTheInputMethodThatXModifiersNames) {
+TEST(ChoosePlatform, XWaylandOnAWaylandDesktopWaylandWithoutItAndTheInputMethodThatXModifiersNames) {
   struct Case {
     const char* name;
     std::map<std::string, std::string> environment;
@@ -24,7 +24,12 @@ TEST(ChoosePlatform, XWaylandOnAWaylandDesktopWithTheInputMethodThatXModifiersNa
   };
   const Case cases[] = {
       {"X11 desktop: the player's environment decides", {{"DISPLAY", ":0"}, {"XMODIFIERS", "@im=ibus"}}, {}, {}},
-      {"Wayland without XWayland", {{"WAYLAND_DISPLAY", "wayland-0"}, {"XMODIFIERS", "@im=ibus"}}, {}, {}},
+      {"Wayland without XWayland: Qt's Wayland platform", {{"WAYLAND_DISPLAY", "wayland-0"}, {"XMODIFIERS", "@im=ibus"}},
+       "wayland", {}},
+      {"Wayland without XWayland, QT_IM_MODULE set: it stays", {{"WAYLAND_DISPLAY", "wayland-0"}, {"QT_IM_MODULE", "ibus"}},
+       "wayland", {}},
+      {"the player chose a platform, no XWayland", {{"WAYLAND_DISPLAY", "wayland-0"}, {"QT_QPA_PLATFORM", "xcb"}}, {}, {}},
+      {"no display at all", {}, {}, {}},
       {"the player chose a platform", with({{"QT_QPA_PLATFORM", "wayland"}, {"XMODIFIERS", "@im=ibus"}}), {}, {}},
       {"no input method anywhere", wayland, "xcb", {}},
       {"@im=ibus", with({{"XMODIFIERS", "@im=ibus"}}), "xcb", "ibus"},

@@ -4,6 +4,7 @@
 #include "boards/board_file.h"
 
 #include "fakes.h"
+#include "files/counting_text.h"
 #include "files/file_fixture.h"
 #include "game/game_state.h"
 
@@ -66,6 +67,22 @@ TEST_F(BoardFileTest, WritesTheTwentySevenKeysInOrder) {
   }
   expected += "te=12\r\nGameMode=3\r\n";
   EXPECT_EQ(ReadPlain(Path("b.vxt")), expected);
+}
+
+// The board's twenty-seven keys are read in one pass, wherever they stand in a large file.
+TEST(BoardFileReading, TheTwentySevenKeysAreReadInOnePass) {
+  std::string plain = "[Vaxtorin]\r\nBlock1=0\r\n";
+  for (int i = 0; i < 20000; ++i) plain += "Filler" + std::to_string(i) + "=0\r\n";
+  plain += "Block25=0\r\nte=4\r\nGameMode=2\r\nBlock25=1\r\n";
+  CountingText text(plain);
+  IniFile file(text);
+  GameState state;
+  ReadBoardFile(file, state);
+  EXPECT_EQ(text.passes(), 1);
+  EXPECT_LE(text.bytesRead(), plain.size());
+  for (int cell = 1; cell <= kCellCount; ++cell) EXPECT_EQ(state.board[cell], cell != 1 && cell != 25) << cell;
+  EXPECT_EQ(state.moveCount, 4);
+  EXPECT_EQ(state.levelIndex, 2);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <map>
 
 #include "fakes.h"
+#include "files/disk_text.h"
 #include "files/faulty_file_system.h"
 #include "files/file_fixture.h"
 #include "files/player_lock.h"
@@ -267,7 +268,7 @@ TEST_F(DataFolderTest, SettingsBesideAReadOnlyProgramAreReadUntilTheFirstWriteCo
             "");
 }
 
-TEST_F(DataFolderTest, AFallbackThePlayerCannotOpenCountsAsAbsent) {
+TEST_F(DataFolderTest, AFallbackThePlayerCannotOpenOrThatIsTooLargeCountsAsAbsent) {
   const std::string program = Path("system/");
   std::filesystem::create_directory(program);
   const auto environment = Environment({{"XDG_DATA_HOME", Path("data")}});
@@ -283,6 +284,11 @@ TEST_F(DataFolderTest, AFallbackThePlayerCannotOpenCountsAsAbsent) {
        }},
       {"a link to the terminal", [](const std::string& at) { ASSERT_EQ(::symlink("/dev/tty", at.c_str()), 0); }},
       {"a link to a folder of no one's", [](const std::string& at) { ASSERT_EQ(::symlink("/nonexistent/x", at.c_str()), 0); }},
+      {"a file larger than the game's own can grow, its keys first",
+       [](const std::string& at) {
+         WritePlain(at, "[Vaxtorin]\r\nStatus=2\r\n");
+         ASSERT_EQ(::truncate(at.c_str(), kLargestFallbackBytes + 1), 0);
+       }},
   };
   for (const Row& row : rows) {
     ::chmod(program.c_str(), 0755);

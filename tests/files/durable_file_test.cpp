@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <cstdint>
 #include <functional>
 #include <set>
 
@@ -117,13 +118,19 @@ TEST_F(DurableFileTest, EveryFailedCallLeavesTheOldOrTheNewVersionAndTheErrorTex
             EXPECT_TRUE(errors.contains(raised)) << where << ": " << raised;
             EXPECT_NE(std::find(s.afterwards.begin(), s.afterwards.end(), onDisk), s.afterwards.end()) << where;
           }
-          // A temporary file is left only when its own removal failed, private to the player; the
-          // next write on a file system without unnamed files removes it.
+          // A temporary file is left only when its own removal failed: the new version, private to
+          // the player, or the old one that the new version was exchanged with, as it was; the next
+          // write on a file system without unnamed files removes it.
           std::vector<std::string> names = FolderNames(dir_);
-          if (fs.hit().starts_with("unlink .vaxtorin-")) {
+          // (A later replacement in the same block may have removed it already.)
+          if (fs.hit().starts_with("unlink .vaxtorin-") && !names.empty() && names.front() != "s.ini") {
             ASSERT_EQ(names.front(), fs.hit().substr(7)) << where;
             EXPECT_TRUE(IsTemporaryName(names.front())) << where;
-            EXPECT_EQ(std::filesystem::status(Path(names.front())).permissions(), kOwnerOnly) << where;
+            EXPECT_TRUE(std::filesystem::status(Path(names.front())).permissions() == kOwnerOnly ||
+                        (raised.empty() && s.before &&
+                         std::find(s.afterwards.begin(), s.afterwards.end(), ReadPlain(Path(names.front()))) !=
+                             s.afterwards.end()))
+                << where;
             names.erase(names.begin());
           }
           EXPECT_TRUE(names.empty() || names == std::vector<std::string>{"s.ini"}) << where;
@@ -311,7 +318,6 @@ TEST_F(DurableFileTest, ALinkIsFollowedOnlyWhenThePlayerOrRootMadeIt) {
     ASSERT_EQ(::chmod(at.c_str(), folder.mode), 0);
   }
   ::chmod(dir_.c_str(), 0755);
-  ::chmod(locks_.c_str(), 0777);
   // The player's own file, in a folder of the player's, where a followed link leads.
   std::filesystem::create_directory(Path("player"));
   ASSERT_EQ(::chown(Path("player").c_str(), kPlayer, kPlayer), 0);
@@ -341,7 +347,7 @@ TEST_F(DurableFileTest, ALinkIsFollowedOnlyWhenThePlayerOrRootMadeIt) {
     EXPECT_EQ(ErrorAsAccount(kPlayer, {kGames}, [&] {
                 GameState game;
                 game.moveCount = 9;
-                WithScrambledFile(Located(link), [&](IniFile& ini) { WriteBoardFile(ini, game); });
+                WithScrambledFile(FileLocation(link), [&](IniFile& ini) { WriteBoardFile(ini, game); });  // no lock of theirs here
               }),
               row.followed ? "" : link + " に書き込めません")
         << where;
@@ -357,7 +363,6 @@ TEST_F(DurableFileTest, AReplacedFileKeepsItsOwner) {
   constexpr uid_t kPlayer = 4243;
   constexpr uid_t kOther = 4242;
   ::chmod(dir_.c_str(), 01777);
-  ::chmod(locks_.c_str(), 0777);
   const std::string board = Path("board.vxt");
   for (const auto& [kindName, kind] : kKinds) {
     WritePlain(board, "[Vaxtorin]\r\nte=1\r\n");
@@ -375,7 +380,7 @@ TEST_F(DurableFileTest, AReplacedFileKeepsItsOwner) {
     // Another account's board that everyone may write, in a folder that everyone may write.
     EXPECT_EQ(ErrorAsAccount(kOther, {}, [&] {
                 FaultyFileSystem theirs(0, FaultyFileSystem::Fault::Error, 0, kind);
-                WithScrambledFile(Located(board), [](IniFile& ini) { ini.WriteInteger(kSection, "te", 3); }, {}, theirs);
+                WithScrambledFile(FileLocation(board), [](IniFile& ini) { ini.WriteInteger(kSection, "te", 3); }, {}, theirs);
               }),
               board + " はほかのユーザーのファイルのため、書き込みません")
         << kindName;
@@ -491,14 +496,17 @@ TEST_F(DurableFileTest, OnlyTheGamesOwnLeftoversAreRemovedOnEveryFileSystem) {
   ::close(live);
 }
 
-// Records what the file behind every write is: its link count (0 while it has no name) and mode.
+// Records what the file behind every write is: its link count (0 while it has no name) and mode. The
+// lock file's count of writes is no version of the file.
 class RecordingFileSystem : public FaultyFileSystem {
  public:
   explicit RecordingFileSystem(Kind kind) : FaultyFileSystem(0, Fault::Error, 0, kind) {}
   ssize_t Write(int fd, const void* data, std::size_t size) override {
     struct stat info {};
     ::fstat(fd, &info);
-    seen.insert({static_cast<int>(info.st_nlink), info.st_mode & 07777});
+    if (!std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(fd)).string().ends_with(kLockFileName)) {
+      seen.insert({static_cast<int>(info.st_nlink), info.st_mode & 07777});
+    }
     return FaultyFileSystem::Write(fd, data, size);
   }
   std::set<std::pair<int, mode_t>> seen;
@@ -646,7 +654,7 @@ TEST_F(DurableFileTest, OnlyThePlayersOtherCopyCanHoldUpAWriteAndThenForABounded
     } catch (const StorageError& error) {
       EXPECT_EQ(std::string(error.what()), "別の Vaxtorin が使用中のため、" + path() + " に書き込めません") << name;
     }
-    EXPECT_EQ(fs.paused, kLockWaitMs) << name;
+    EXPECT_EQ(fs.paused, kLockHangMs) << name;
     EXPECT_EQ(ReadPlain(path()), before) << name;
   }
   // Let go, and the next write goes through.
@@ -655,13 +663,59 @@ TEST_F(DurableFileTest, OnlyThePlayersOtherCopyCanHoldUpAWriteAndThenForABounded
   EXPECT_EQ(ReadPlain(path()), before + "Alpha=1\r\n");
 }
 
+// Other copies that hold the lock by turns and go on writing, far past the bound for a copy that
+// hangs: the write waits for them all, and is neither refused nor lost.
+class BusyCopiesFileSystem : public FaultyFileSystem {
+ public:
+  explicit BusyCopiesFileSystem(std::string lock) : FaultyFileSystem(0, Fault::Error), lock_(std::move(lock)) {}
+  // Each wait, another copy finishes a write and the next one takes the lock, until they are done.
+  void Pause(int milliseconds) override {
+    paused += milliseconds;
+    const int counter = ::open(lock_.c_str(), O_WRONLY);
+    const std::uint64_t writes = static_cast<std::uint64_t>(paused / kLockRetryMs);
+    if (paused % (kLockHangMs / 2) == 0 && ::pwrite(counter, &writes, sizeof writes, 0) != sizeof writes) ADD_FAILURE();
+    ::close(counter);
+    if (paused >= 5 * kLockHangMs) release();
+  }
+  std::function<void()> release;
+  int paused = 0;
+
+ private:
+  std::string lock_;
+};
+
+TEST_F(DurableFileTest, AWriteWaitsAsLongAsTheOtherCopiesGoOnWriting) {
+  WithScrambledFile(file(), [](IniFile& ini) { ini.WriteInteger(kSection, "Alpha", 1); });
+  const std::string lock = locks_ + "/" + kLockFileName;
+  int holder = ::open(lock.c_str(), O_RDONLY);
+  ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+  BusyCopiesFileSystem fs(lock);
+  fs.release = [&] {
+    if (holder >= 0) ::close(holder);
+    holder = -1;
+  };
+  std::string raised;
+  try {
+    WithScrambledFile(file(), [](IniFile& ini) { ini.WriteInteger(kSection, "Alpha", 2); }, {}, fs);
+  } catch (const StorageError& error) {
+    raised = error.what();
+  }
+  fs.release();
+  EXPECT_EQ(raised, "");
+  EXPECT_EQ(fs.paused, 5 * kLockHangMs) << "it waited until the others were done";
+  EXPECT_EQ(ReadPlain(path()), "[Vaxtorin]\r\nAlpha=2\r\n");
+}
+
 TEST_F(DurableFileTest, TheLockLivesOnlyInAFolderThatPassesTheRuleWhichTheFirstWriteMayMake) {
   std::filesystem::create_directory(Path("shared"));
   ::chmod(Path("shared").c_str(), 0777);
   FileLocation location(path());
   location.lockFolder = Path("shared");
-  WithScrambledFile(location, [](IniFile& ini) { ini.WriteInteger(kSection, "te", 1); });
+  // Where the lock cannot be had, no write goes on without it: it is refused, naming the folder.
+  EXPECT_EQ(ErrorInChild([] { return true; }, [&] { WithScrambledFile(location, [](IniFile& ini) { ini.WriteInteger(kSection, "te", 1); }); }),
+            "フォルダー " + Path("shared") + " はあなた専用ではない（ほかのユーザーのものか、ほかのユーザーも書き込める）ため、書き込みません");
   EXPECT_FALSE(Exists(Path("shared/") + kLockFileName));
+  EXPECT_FALSE(Exists(path()));
 
   const std::string made = Path("home/.local/share/vaxtorin");
   location.lockFolder = made + "/";

@@ -68,8 +68,8 @@ class FaultyFileSystem : public FileSystem {
     }
     return real_.LinkAt(fromFolder, from, toFolder, to, flags);
   }
-  int RenameAt(int fromFolder, const std::string& from, int toFolder, const std::string& to) override {
-    return Fails("rename " + from) ? -1 : real_.RenameAt(fromFolder, from, toFolder, to);
+  int RenameAt(int fromFolder, const std::string& from, int toFolder, const std::string& to, unsigned flags) override {
+    return Fails("rename " + from) ? -1 : real_.RenameAt(fromFolder, from, toFolder, to, flags);
   }
   int UnlinkAt(int folder, const std::string& name) override {
     return Fails("unlink " + name) ? -1 : real_.UnlinkAt(folder, name);

@@ -4,9 +4,13 @@
 // player and for root.
 #include "files/folder_rule.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <string>
+
+#include "files/file_fixture.h"
 
 namespace vaxtorin {
 namespace {
@@ -88,6 +92,46 @@ TEST(FolderRule, EveryKindOfLinkForAPlayerAndForRoot) {
           << row.kind << (account == 0 ? ", for root" : ", for a player");
     }
   }
+}
+
+// A walk to a folder, part by part: the account's own links are followed, wherever they stand and
+// however they are written, and another account's link anywhere on the way is refused.
+TEST(FolderRule, AWalkFollowsOnlyTheLinksTheRulePasses) {
+  const std::string root = testing::MakeTemporaryFolder();
+  ASSERT_FALSE(root.empty());
+  ASSERT_EQ(::mkdir((root + "/docs").c_str(), 0700), 0);
+  ASSERT_EQ(::mkdir((root + "/docs/in").c_str(), 0700), 0);
+  ASSERT_EQ(::symlink((root + "/docs").c_str(), (root + "/absolute").c_str()), 0);
+  ASSERT_EQ(::symlink("docs/in/..", (root + "/relative").c_str()), 0);
+  ASSERT_EQ(::symlink("relative", (root + "/chain").c_str()), 0);
+  ASSERT_EQ(::symlink("loop", (root + "/loop").c_str()), 0);
+  testing::WriteBytes(root + "/file", "x");
+  const auto walk = [&](const std::string& dir, ino_t* inode = nullptr) {
+    WalkEnd end = WalkEnd::Failed;
+    const FileHandle folder = WalkToFolder(SystemFileSystem(), AT_FDCWD, dir, end);
+    struct stat info {};
+    if (folder && inode && ::fstat(folder.get(), &info) == 0) *inode = info.st_ino;
+    EXPECT_EQ(static_cast<bool>(folder), end == WalkEnd::Opened) << dir;
+    return end;
+  };
+  struct stat docs {};
+  ASSERT_EQ(::stat((root + "/docs").c_str(), &docs), 0);
+  for (const char* dir : {"/docs", "/absolute", "/relative", "/chain/", "/chain/in/..", "/absolute/in/../."}) {
+    ino_t inode = 0;
+    EXPECT_EQ(walk(root + dir, &inode), WalkEnd::Opened) << dir;
+    EXPECT_EQ(inode, docs.st_ino) << dir << " led elsewhere";
+  }
+  EXPECT_EQ(walk(root + "/none/docs"), WalkEnd::Missing);
+  EXPECT_EQ(walk(root + "/file/docs"), WalkEnd::Missing);
+  EXPECT_EQ(walk(root + "/loop"), WalkEnd::Failed);
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::lchown((root + "/relative").c_str(), kRulesOther, kRulesOther), 0);
+    EXPECT_EQ(walk(root + "/relative"), WalkEnd::Refused);
+    EXPECT_EQ(walk(root + "/chain/in"), WalkEnd::Refused) << "another account's link further on";
+    EXPECT_EQ(walk(root + "/absolute/in"), WalkEnd::Opened);
+  }
+  ::unlink((root + "/loop").c_str());
+  testing::RemoveFolder(root);
 }
 
 }  // namespace

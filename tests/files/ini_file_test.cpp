@@ -2,13 +2,16 @@
 // SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // The INI reader/writer: reading rules, writing rules, text encoding and long lines.
 #include "files/ini_file.h"
+#include "files/ini_section.h"
 #include "files/ini_syntax.h"
 #include "files/line_search.h"
+#include "files/scramble.h"
 
 #include <climits>
 #include <cstdlib>
 #include <vector>
 
+#include "files/counting_text.h"
 #include "files/file_fixture.h"
 
 namespace vaxtorin {
@@ -36,6 +39,12 @@ TEST(FindLineFeedBefore, EveryWayFindsTheRulesAnswerAtEveryPositionAndLength) {
 #ifdef __x86_64__
   if (ProcessorHasAvx2()) ways.emplace_back("avx2", FindLineFeedBeforeAvx2);
 #endif
+  // In the scrambled bytes, as a file's reader looks before it unscrambles them.
+  ways.emplace_back("scrambled", +[](std::string_view bytes, const LineStarts& starts) {
+    std::string scrambled(bytes);
+    ScrambleBytes(scrambled.data(), scrambled.size());
+    return FindLineFeedBeforeMasked(scrambled, starts, kScrambleMask);
+  });
   constexpr std::size_t kNone = std::string_view::npos;
   // The header's starts, a merge's, and the ends of the vector search's sizes: one start, the most it
   // takes (16), and one more than it takes.
@@ -206,6 +215,141 @@ TEST_F(IniFileTest, ASectionOfMoreKeysThanTheReaderKeepsStillReadsEveryKey) {
   for (int i : {0, 7, 20000, 39999}) EXPECT_EQ(ini.ReadInteger("Vaxtorin", "K" + std::to_string(i), -1), i) << i;
   EXPECT_EQ(ini.ReadInteger("Vaxtorin", "K40000", -1), -1);
   EXPECT_EQ(ini.ReadInteger("Vaxtorin", "Missing", -1), -1);
+}
+
+// The INI texts of the table, each with keys of a section and what they read as (raw cp932; nothing
+// for a key that is not there), read every way: key by key (a pass for each key), in one pass, by
+// the reader/writer with and without the keys named first, and by a conditional write's one pass.
+// Every way gives the table's answers, byte for byte, with the text read in blocks of every size
+// from one byte up.
+TEST(IniFileOnePass, EveryWayOfReadingGivesTheSameAnswersAsKeyByKey) {
+  using Answers = std::vector<std::pair<std::string, std::optional<std::string>>>;
+  struct Case {
+    const char* what;
+    std::optional<std::string> text;
+    const char* section;
+    Answers answers;
+  };
+  const std::string longName(10000, 'k');
+  const Case cases[] = {
+      {"plain keys", "[Vaxtorin]\r\na=1\r\nb=2\r\n", "Vaxtorin", {{"a", "1"}, {"b", "2"}, {"c", std::nullopt}}},
+      {"duplicate keys: the first counts", "[Vaxtorin]\r\ndup=1\r\nDUP=2\r\nx=3\r\ndup=4\r\n", "Vaxtorin",
+       {{"dup", "1"}, {"Dup", "1"}, {"x", "3"}}},
+      {"duplicate sections: the first counts", "[Vaxtorin]\r\na=1\r\n[Other]\r\nb=5\r\n[vaxtorin]\r\nb=2\r\na=9\r\n",
+       "Vaxtorin", {{"a", "1"}, {"b", std::nullopt}}},
+      {"the section between two others", "[Vaxtorin]\r\na=1\r\n[Other]\r\nb=5\r\n[vaxtorin]\r\nb=2\r\n", "other",
+       {{"b", "5"}, {"a", std::nullopt}}},
+      {"a missing section", "[Other]\r\na=1\r\n", "Vaxtorin", {{"a", std::nullopt}}},
+      {"no file", std::nullopt, "Vaxtorin", {{"a", std::nullopt}, {"b", std::nullopt}}},
+      {"an empty file", "", "Vaxtorin", {{"a", std::nullopt}}},
+      {"blanks, tabs and case", "  [ VAXTORIN ]  \r\n\t A \t=  x y \r\n  b=2", "Vaxtorin", {{"a", "x y"}, {"B", "2"}}},
+      {"keys before any header", "a=0\r\nb=0\r\n[Vaxtorin]\r\na=1", "Vaxtorin", {{"a", "1"}, {"b", std::nullopt}}},
+      {"a name ending in another", "[Vaxtorin]\r\nxa=1\r\n a=2\r\nab=3\r\n", "Vaxtorin",
+       {{"a", "2"}, {"xa", "1"}, {"ab", "3"}, {"b", std::nullopt}}},
+      {"a line past what is kept", "[Vaxtorin]\r\n" + longName + "=1\r\na=2\n", "Vaxtorin",
+       {{"a", "2"}, {longName, std::nullopt}}},
+      {"a value cut at 2047 bytes", "[Vaxtorin]\r\na=" + std::string(3000, 'x') + "\r\nb=1", "Vaxtorin",
+       {{"a", std::string(2047, 'x')}, {"b", "1"}}},
+      {"an empty name", "[Vaxtorin]\r\n=e\r\nb=1\r\n", "Vaxtorin", {{"", "e"}, {"b", "1"}}},
+      {"a lone CR is no line end", "[Vaxtorin]\r\na=1\rb=2\r\nc=3\r", "Vaxtorin",
+       {{"a", "1\rb=2"}, {"b", std::nullopt}, {"c", "3"}}},
+      {"brackets in a value and a header without its end", "[Vaxtorin\r\na=[x]\r\n[Other]=1\r\n", "Vaxtorin",
+       {{"a", "[x]"}, {"[other]", std::nullopt}}},
+      {"cp932 names and values", "[Vaxtorin]\r\n\x96\xBC=\x82\xA0\r\n", "Vaxtorin", {{"\x96\xBC", "\x82\xA0"}}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> keys;
+    for (const auto& answer : c.answers) keys.push_back(answer.first);
+    for (std::size_t block : {std::size_t{1}, std::size_t{2}, std::size_t{5}, std::size_t{4096}, std::size_t{1} << 18}) {
+      const std::string where = std::string(c.what) + ", blocks of " + std::to_string(block);
+      MemoryText memory(c.text, block);
+      // Key by key, and in one pass.
+      std::vector<std::optional<std::string>> keyByKey;
+      for (const std::string& key : keys) {
+        const std::unique_ptr<ByteSource> text = memory.Read();
+        keyByKey.push_back(text ? FindValue(*text, c.section, key) : std::nullopt);
+      }
+      const std::unique_ptr<ByteSource> text = memory.Read();
+      const std::vector<std::optional<std::string>> together =
+          text ? FindValues(*text, c.section, keys) : std::vector<std::optional<std::string>>(keys.size());
+      for (std::size_t i = 0; i < keys.size(); ++i) {
+        EXPECT_EQ(keyByKey[i], c.answers[i].second) << where << ", key by key: " << keys[i];
+        EXPECT_EQ(together[i], c.answers[i].second) << where << ", one pass: " << keys[i];
+      }
+      // The reader/writer, with the keys named first (one pass for all) and without.
+      CountingText named(c.text, block), unnamed(c.text, block);
+      IniFile first(named), one(unnamed);
+      first.ReadTogether(c.section, keys);
+      for (std::size_t i = 0; i < keys.size(); ++i) {
+        const std::optional<std::string>& answer = c.answers[i].second;
+        const std::string expected = answer ? Cp932ToUtf8(*answer) : "\x01";
+        EXPECT_EQ(first.ReadString(c.section, Cp932ToUtf8(keys[i]), "\x01"), expected) << where << ", named: " << keys[i];
+        EXPECT_EQ(one.ReadString(c.section, Cp932ToUtf8(keys[i]), "\x01"), expected) << where << ", one at a time: " << keys[i];
+      }
+      EXPECT_EQ(named.passes(), 1) << where;
+      EXPECT_LE(named.bytesRead(), c.text.value_or("").size()) << where;
+      // A write kept only on a condition reads the condition's key in the one pass that writes.
+      for (std::size_t i = 0; i < keys.size(); ++i) {
+        CountingText written(c.text, block);
+        IniFile ini(written);
+        std::optional<std::int32_t> seen;
+        ini.WriteInteger(c.section, "zz", 1);
+        ini.KeepWritesOnlyIf(Cp932ToUtf8(keys[i]), -12345, [&seen](std::int32_t stored) {
+          seen = stored;
+          return false;
+        });
+        ini.Flush();
+        const std::optional<std::string>& answer = c.answers[i].second;
+        EXPECT_EQ(seen, answer ? ParseIniInteger(*answer).value_or(-12345) : -12345) << where << ", condition: " << keys[i];
+        EXPECT_EQ(written.text(), c.text) << where << ": a write its condition refuses leaves the text";
+        EXPECT_LE(written.passes(), 1) << where;
+        EXPECT_LE(written.bytesRead(), c.text.value_or("").size()) << where;
+      }
+    }
+  }
+}
+
+// An access that names its keys reads them all in one pass, however many keys the section holds;
+// a key it did not name costs one more pass, and a write one more after it.
+TEST(IniFileOnePass, NamedKeysAreReadInOnePassOfALargeSection) {
+  std::string plain = "[Vaxtorin]\r\n";
+  for (int i = 0; i < 100000; ++i) plain.append("Filler").append(std::to_string(i)).append("=x\r\n");
+  plain.append("Block1=0\r\nte=12\r\nGameMode=3\r\nBlock1=1\r\n[Other]\r\nte=5\r\n");
+  CountingText text(plain);
+  IniFile ini(text);
+  ini.ReadTogether("Vaxtorin", {"Block1", "Block2", "te", "GameMode"});
+  EXPECT_FALSE(ini.ReadBool("Vaxtorin", "Block1", true));
+  EXPECT_TRUE(ini.ReadBool("Vaxtorin", "Block2", true));
+  EXPECT_EQ(ini.ReadInteger("Vaxtorin", "te", 0), 12);
+  EXPECT_EQ(ini.ReadInteger("Vaxtorin", "GameMode", 7), 3);
+  EXPECT_EQ(text.passes(), 1);
+  EXPECT_EQ(text.bytesRead(), plain.size());  // Block2 is missing: the pass reads to the section's end and past it
+  EXPECT_EQ(ini.ReadInteger("Vaxtorin", "Filler99999", -1), -1);
+  EXPECT_EQ(ini.ReadInteger("Vaxtorin", "te", 0), 12);
+  EXPECT_EQ(text.passes(), 2);
+  ini.WriteInteger("Vaxtorin", "te", 13);
+  EXPECT_EQ(ini.ReadInteger("Vaxtorin", "te", 0), 13);
+  EXPECT_EQ(ini.ReadInteger("Vaxtorin", "GameMode", 7), 3);
+  EXPECT_EQ(text.passes(), 4);  // the write's, then one read for every key
+}
+
+// Keys whose lines start at and around the edges of the reader's blocks of a file on disk, behind
+// lines the reader passes over in their scrambled bytes.
+TEST_F(IniFileTest, KeysAtTheEdgesOfTheReadersBlocksReadInOnePass) {
+  for (std::size_t start : {65535U, 65536U, 65537U, 131072U}) {
+    std::string plain = "[Vaxtorin]\r\n";
+    while (plain.size() + 200 < start) plain += "Filler=" + std::string(90, 'x') + "\r\n";
+    plain += "F=" + std::string(start - plain.size() - 3, 'y') + "\n";
+    ASSERT_EQ(plain.size(), start);
+    plain += "Block1=0\r\nFiller=1\r\nte=5\r\n";
+    WritePlain(Path("b.vxt"), plain);
+    IniFile ini(Path("b.vxt"));
+    ini.ReadTogether("Vaxtorin", {"Block1", "te", "GameMode"});
+    EXPECT_EQ(ini.ReadInteger("Vaxtorin", "Block1", 1), 0) << start;
+    EXPECT_EQ(ini.ReadInteger("Vaxtorin", "te", 0), 5) << start;
+    EXPECT_EQ(ini.ReadInteger("Vaxtorin", "GameMode", 7), 7) << start;
+    EXPECT_EQ(ini.ReadInteger("Vaxtorin", "F", 7), 7) << start;  // a key of its own pass, not named first
+  }
 }
 
 // One rule for where a line ends, in reads and writes alike: a value reads the same before and

@@ -31,5 +31,22 @@ TEST(ScrambleBytes, ChangesEveryByteKeepsTheLengthAndUndoesItself) {
   EXPECT_EQ(bytes, original);
 }
 
+// The processor's way and the plain way, over every length of a few of the vector way's rounds and
+// from every alignment: each byte XORed, none past the end touched.
+TEST(ScrambleBytes, EveryWayXorsExactlyTheBytesGiven) {
+  for (const auto scramble : {&ScrambleBytes, &ScrambleBytesPlain}) {
+    for (std::size_t offset = 0; offset < 4; ++offset) {
+      for (std::size_t length = 0; length <= 300; ++length) {
+        std::string bytes(offset + length + 1, '\x11');
+        scramble(bytes.data() + offset, length);
+        for (std::size_t i = 0; i < bytes.size(); ++i) {
+          const bool inside = i >= offset && i < offset + length;
+          ASSERT_EQ(static_cast<unsigned char>(bytes[i]), inside ? (0x11 ^ 0xA5) : 0x11) << length << " from " << offset << ", at " << i;
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vaxtorin

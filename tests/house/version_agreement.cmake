@@ -3,8 +3,8 @@
 # The version is project(VERSION)'s: the program and the AppStream data take it from the build, and
 # what is written by hand must agree with it: the Debian changelog's latest entry (in any of
 # Debian's version schemes, debian_version.cmake), every manual
-# page's title line, and the package the README names (vaxtorin_<version>_..., which a target such
-# as vaxtorin_startup_probe is not).
+# page's title line, and the package the README names (vaxtorin_<the changelog's version>_..., which
+# a target such as vaxtorin_startup_probe is not).
 # Run as: cmake -DSOURCE_DIR=<root> -DVERSION=<project version> -P version_agreement.cmake
 cmake_minimum_required(VERSION 3.25)
 
@@ -30,6 +30,9 @@ foreach(page IN LISTS pages)
   endif()
 endforeach()
 
+# The package's version is the changelog's (the upstream version and Debian's revision).
+string(REGEX REPLACE "^vaxtorin \\(([^)]*)\\).*" "\\1" package_version "${first}")
+
 file(STRINGS "${SOURCE_DIR}/README.md" named ENCODING UTF-8 REGEX "vaxtorin_[0-9][^_ ]*_")
 if(NOT named)
   list(APPEND faults "README.md names no package")
@@ -37,8 +40,8 @@ endif()
 foreach(line IN LISTS named)
   string(REGEX MATCHALL "vaxtorin_[0-9][^_ ]*_" packages "${line}")
   foreach(package IN LISTS packages)
-    if(NOT package STREQUAL "vaxtorin_${VERSION}_")
-      list(APPEND faults "README.md: ${package} is not version ${VERSION}: ${line}")
+    if(NOT package STREQUAL "vaxtorin_${package_version}_")
+      list(APPEND faults "README.md: ${package} is not the changelog's version ${package_version}: ${line}")
     endif()
   endforeach()
 endforeach()

@@ -153,6 +153,19 @@ TEST_F(BossModeTest, StartingTheGameAgainBringsAHiddenCopyBackAndOnlyAHiddenOne)
   boss.KeyPressed(letter);
   boss.TrayMouseClick();
   EXPECT_FALSE(calls.listening);
+  EXPECT_TRUE(window.errors.empty());
+}
+
+// A copy that cannot listen for the call hides all the same, and says that only its icon brings it
+// back.
+TEST_F(BossModeTest, ACopyThatCannotBeCalledBackSaysSoAsItHides) {
+  options.bossMode = true;
+  calls.canListen = false;
+  boss.KeyPressed(letter);
+  EXPECT_FALSE(window.visible);
+  EXPECT_EQ(window.errors, (std::vector<std::string>{kCannotBeCalledBack}));
+  boss.TrayMouseClick();
+  EXPECT_TRUE(window.visible);
 }
 
 TEST(TrayClicks, ASingleClickCountsOnceTheIntervalHasPassedAndADoubleClickNever) {

@@ -1,23 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Vaxtorin Team
-// Calling a copy hidden in boss mode back: the call reaches a copy of the same account only, and
-// only while it listens.
+// Calling a copy hidden in boss mode back: the call reaches a copy of the same account only, only
+// while it listens, in a folder that only the account can write, and no caller holds either side.
 #include "options/hidden_copy.h"
 
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <filesystem>
 #include <string>
 #include <thread>
+#include <vector>
+
+#include "files/file_fixture.h"
 
 namespace vaxtorin {
 namespace {
 
-// A name of the test's own, so that no copy of the game on this machine hears its calls.
-std::string TestName(const char* what) { return "vaxtorin-test-" + std::to_string(::getpid()) + "-" + what; }
+using testing::Exists;
+using testing::MakeTemporaryFolder;
 
 // Takes calls on a thread of its own while it lives, counting those it took.
 class Answering {
@@ -25,8 +32,13 @@ class Answering {
   explicit Answering(HiddenCopyListener& listener) : listener_(listener) {
     thread_ = std::thread([this] {
       while (!stop_) {
-        pollfd ready{listener_.fd(), POLLIN, 0};
-        if (::poll(&ready, 1, 20) == 1 && listener_.TakeCall()) ++taken;
+        std::vector<pollfd> ready{{listener_.fd(), POLLIN, 0}};
+        for (const int call : listener_.waitingCalls()) ready.push_back({call, POLLIN, 0});
+        if (::poll(ready.data(), ready.size(), 20) <= 0) continue;
+        if (ready[0].revents != 0) listener_.Accept();
+        for (std::size_t at = 1; at < ready.size(); ++at) {
+          if (ready[at].revents != 0 && listener_.TakeCall(ready[at].fd)) ++taken;
+        }
       }
     });
   }
@@ -45,64 +57,172 @@ class Answering {
   std::thread thread_;
 };
 
-TEST(HiddenCopy, AListeningCopyOfTheAccountIsCalledBackAndNothingElseAnswers) {
-  const uid_t me = ::geteuid();
-  const std::string name = TestName("calls");
-  EXPECT_FALSE(CallHiddenCopyBack(name, me, 200)) << "no copy listens";
+// A socket at `path` that listens and never takes anyone, its queue already full.
+struct DeafListener {
+  explicit DeafListener(const std::string& path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    path.copy(address.sun_path, sizeof address.sun_path - 1);
+    fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 && ::listen(fd, 0) == 0;
+    for (int& filler : fillers) {
+      filler = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+      ::connect(filler, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    }
+  }
+  ~DeafListener() {
+    for (const int filler : fillers) ::close(filler);
+    ::close(fd);
+  }
+  int fd = -1;
+  bool bound = false;
+  int fillers[2] = {-1, -1};
+};
 
-  HiddenCopyListener listener(name, me);
+class HiddenCopy : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = MakeTemporaryFolder();
+    ASSERT_FALSE(root_.empty());
+    lock_ = root_ + "/data/vaxtorin/";  // made by the first copy that listens
+    runtime_ = root_ + "/run";
+    ASSERT_EQ(::mkdir(runtime_.c_str(), 0700), 0);
+  }
+  void TearDown() override { std::filesystem::remove_all(root_); }
+  HiddenCopyPlace Place(const std::string& display = ":5") const { return HiddenCopyPlaceFor(lock_, runtime_, display); }
+
+  std::string root_, lock_, runtime_;
+};
+
+TEST_F(HiddenCopy, AListeningCopyOfTheAccountIsCalledBackAndNothingElseAnswers) {
+  const uid_t me = ::geteuid();
+  EXPECT_FALSE(CallHiddenCopyBack(Place(), me)) << "no copy listens";
+
+  HiddenCopyListener listener(Place(), me);
   ASSERT_TRUE(listener.Listen());
-  HiddenCopyListener second(name, me);
-  EXPECT_FALSE(second.Listen()) << "one name, one listener";
+  EXPECT_TRUE(Exists(lock_ + "vaxtorin-hidden-5")) << "it listens in the lock's folder";
+  EXPECT_EQ(std::filesystem::status(lock_).permissions(), std::filesystem::perms::owner_all);
+  HiddenCopyListener second(Place(), me);
+  EXPECT_FALSE(second.Listen()) << "one display, one listener";
   {
     Answering answering(listener);
-    EXPECT_TRUE(CallHiddenCopyBack(name, me));
-    EXPECT_FALSE(CallHiddenCopyBack(TestName("another display"), me, 200));
+    EXPECT_TRUE(CallHiddenCopyBack(Place(), me));
+    EXPECT_FALSE(CallHiddenCopyBack(Place(":6"), me)) << "another display";
     EXPECT_EQ(answering.Stop(), 1);
   }
   listener.Stop();
-  EXPECT_FALSE(CallHiddenCopyBack(name, me, 200)) << "a copy that came back listens no more";
-  EXPECT_NE(HiddenCopyName(me, ":0"), HiddenCopyName(me, ":1"));
-  EXPECT_NE(HiddenCopyName(1000, ":0"), HiddenCopyName(1001, ":0"));
+  EXPECT_FALSE(Exists(lock_ + "vaxtorin-hidden-5")) << "a copy that came back leaves nothing";
+  EXPECT_FALSE(CallHiddenCopyBack(Place(), me)) << "a copy that came back listens no more";
 }
 
-// Another account can neither pose as the player's hidden copy nor call it back.
-TEST(HiddenCopy, AnotherAccountCanNeitherAnswerNorCall) {
+// One display is one display however it is spelt; another machine's is another.
+TEST(HiddenCopyDisplay, EverySpellingOfADisplayIsThatDisplay) {
+  const struct {
+    const char* display;
+    const char* key;
+  } cases[] = {
+      {":2", "2"},        {":2.0", "2"},        {"unix:2", "2"},     {"unix:2.1", "2"},  {"unix/:2", "2"},
+      {"host:2", "host:2"}, {"host:2.0", "host:2"}, {"tcp/host:2", "host:2"},
+      {"garbage", ""},    {":", ""},            {":x", ""},          {"", ""},
+  };
+  for (const auto& row : cases) EXPECT_EQ(DisplayKey(row.display), row.key) << row.display;
+  EXPECT_TRUE(HiddenCopyPlaceFor("/a/", "/run", "garbage").folders.empty()) << "no display, no call";
+}
+
+// The lock's folder cannot be had (a home the player made read-only): the copy listens in the
+// player's runtime folder, where a new copy finds it too.
+TEST_F(HiddenCopy, WithoutTheLocksFolderTheRuntimeFolderHoldsTheSocket) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes a read-only folder";
+  ASSERT_EQ(::mkdir((root_ + "/data").c_str(), 0500), 0);
+  HiddenCopyListener listener(Place(), ::geteuid());
+  ASSERT_TRUE(listener.Listen());
+  EXPECT_TRUE(Exists(runtime_ + "/vaxtorin-hidden-5"));
+  Answering answering(listener);
+  EXPECT_TRUE(CallHiddenCopyBack(Place(), ::geteuid()));
+  EXPECT_EQ(answering.Stop(), 1);
+  ::chmod((root_ + "/data").c_str(), 0700);
+}
+
+// A folder that others can write holds no socket of the player's: it is not listened in, nor called.
+TEST_F(HiddenCopy, AFolderOthersCanWriteIsNeverUsed) {
+  ASSERT_EQ(::chmod(runtime_.c_str(), 0777), 0);
+  const HiddenCopyPlace place{{runtime_}, "vaxtorin-hidden-5"};
+  HiddenCopyListener listener(place, ::geteuid());
+  EXPECT_FALSE(listener.Listen());
+  EXPECT_FALSE(Exists(runtime_ + "/vaxtorin-hidden-5"));
+}
+
+// A copy killed while hidden leaves its socket file: the next copy that hides takes the place.
+TEST_F(HiddenCopy, ASocketThatNoOneListensOnIsTakenOver) {
+  {
+    HiddenCopyListener killed(Place(), ::geteuid());
+    ASSERT_TRUE(killed.Listen());
+    ASSERT_EQ(::link((lock_ + "vaxtorin-hidden-5").c_str(), (root_ + "/left").c_str()), 0);
+  }
+  ASSERT_EQ(::rename((root_ + "/left").c_str(), (lock_ + "vaxtorin-hidden-5").c_str()), 0);  // as a kill leaves it
+  HiddenCopyListener listener(Place(), ::geteuid());
+  ASSERT_TRUE(listener.Listen());
+  Answering answering(listener);
+  EXPECT_TRUE(CallHiddenCopyBack(Place(), ::geteuid()));
+  EXPECT_EQ(answering.Stop(), 1);
+}
+
+// A caller that never speaks holds the hidden copy up for no time: it waits among a bounded few, and
+// the next caller is answered. A listener that never takes a caller holds a new copy up for no time.
+TEST_F(HiddenCopy, NoCallerHoldsEitherSide) {
+  HiddenCopyListener listener(Place(), ::geteuid());
+  ASSERT_TRUE(listener.Listen());
+  std::vector<int> silent;
+  const std::string path = lock_ + "vaxtorin-hidden-5";
+  for (std::size_t count = 0; count < kHiddenCopyWaitingCalls + 3; ++count) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    path.copy(address.sun_path, sizeof address.sun_path - 1);
+    silent.push_back(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    ASSERT_EQ(::connect(silent.back(), reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    listener.Accept();  // returns at once, whatever the caller does
+  }
+  EXPECT_EQ(listener.waitingCalls().size(), kHiddenCopyWaitingCalls);
+  for (const int call : std::vector<int>(listener.waitingCalls())) EXPECT_FALSE(listener.TakeCall(call)) << "not spoken yet";
+  {
+    Answering answering(listener);
+    EXPECT_TRUE(CallHiddenCopyBack(Place(), ::geteuid()));
+    EXPECT_EQ(answering.Stop(), 1);
+  }
+  for (const int fd : silent) ::close(fd);
+  listener.Stop();
+
+  const DeafListener deaf(path);
+  ASSERT_TRUE(deaf.bound);
+  EXPECT_FALSE(CallHiddenCopyBack(Place(), ::geteuid())) << "a listener that takes no one is none";
+}
+
+// Another account can neither take the player's place first, nor pose as the player's hidden copy,
+// nor call it back.
+TEST_F(HiddenCopy, AnotherAccountCanNeitherListenNorAnswerNorCall) {
   if (::geteuid() != 0) GTEST_SKIP() << "another account needs root to be had";
   constexpr uid_t kOther = 4242;
   const uid_t me = ::geteuid();
-  const std::string name = TestName("other");
-  int ready[2];
-  ASSERT_EQ(::pipe(ready), 0);
-  const pid_t other = ::fork();
-  if (other == 0) {
-    // The other account takes the player's name first and answers whoever calls.
+  ASSERT_EQ(::chmod(root_.c_str(), 0755), 0);
+  const pid_t squatter = ::fork();
+  if (squatter == 0) {
     if (::setresgid(kOther, kOther, kOther) != 0 || ::setresuid(kOther, kOther, kOther) != 0) ::_exit(2);
-    HiddenCopyListener squatter(name, kOther);
-    if (!squatter.Listen()) ::_exit(3);
-    if (::write(ready[1], "r", 1) != 1) ::_exit(4);
-    for (int i = 0; i < 200; ++i) {
-      pollfd call{squatter.fd(), POLLIN, 0};
-      if (::poll(&call, 1, 20) == 1) squatter.TakeCall();
-    }
-    ::_exit(0);
+    HiddenCopyListener other(HiddenCopyPlace{{lock_, runtime_}, "vaxtorin-hidden-5"}, kOther);
+    ::_exit(other.Listen() ? 1 : 0);
   }
-  char byte = 0;
-  ASSERT_EQ(::read(ready[0], &byte, 1), 1);
-  EXPECT_FALSE(CallHiddenCopyBack(name, me, 500)) << "the other account's copy passed for the player's";
-  ::kill(other, SIGKILL);
-  ::waitpid(other, nullptr, 0);
+  int status = 0;
+  ::waitpid(squatter, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other account listened in the player's place";
 
-  // The player's copy listens; the other account calls.
-  HiddenCopyListener listener(name, me);
+  HiddenCopyListener listener(Place(), me);
   ASSERT_TRUE(listener.Listen());
+  ASSERT_EQ(::chmod(lock_.c_str(), 0755), 0);  // a program's own folder may be searched by all
   Answering answering(listener);
   const pid_t caller = ::fork();
   if (caller == 0) {
     if (::setresgid(kOther, kOther, kOther) != 0 || ::setresuid(kOther, kOther, kOther) != 0) ::_exit(2);
-    ::_exit(CallHiddenCopyBack(name, me, 500) ? 1 : 0);
+    ::_exit(CallHiddenCopyBack(Place(), me) || CallHiddenCopyBack(Place(), kOther) ? 1 : 0);
   }
-  int status = 0;
   ::waitpid(caller, &status, 0);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other account's call was answered";
   EXPECT_EQ(answering.Stop(), 0);

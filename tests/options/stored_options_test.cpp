@@ -5,6 +5,7 @@
 #include "options/stored_options.h"
 
 #include "files/with_scrambled_file.h"
+#include "files/counting_text.h"
 #include "files/file_fixture.h"
 #include "files/file_keys.h"
 
@@ -93,6 +94,22 @@ TEST_F(StoredOptionsTest, AnUnwritableFolderGivesTheWriteError) {
   const std::string error = ErrorWithoutRootRights([&] { WriteStoredOptions(folder + "/Settings.ini", OptionsModel{}); });
   EXPECT_EQ(error, folder + "/Settings.ini に書き込めません");
   EXPECT_FALSE(Exists(folder + "/Settings.ini"));
+}
+
+// Start-up reads the four keys in one pass over the file, wherever they stand in a large one.
+TEST_F(StoredOptionsTest, TheFourKeysAreReadInOnePassOfTheFile) {
+  std::string plain = "[Vaxtorin]\r\n";
+  while (plain.size() < (1 << 20)) plain += "Filler" + std::to_string(plain.size()) + "=" + std::string(100, 'x') + "\r\n";
+  plain += "Alpha=1\r\nAlphaBlend=9\r\njoshi=1\r\nStatus=2\r\n";
+  WritePlain(settings(), plain);
+  const std::optional<long long> before = BytesReadByProcess();
+  if (!before) GTEST_SKIP() << "the kernel tells no bytes read (/proc/self/io)";
+  const OptionsModel read = ReadStoredOptions(settings());
+  const long long bytes = *BytesReadByProcess() - *before;
+  EXPECT_EQ(read, (OptionsModel{.alphaBlend = true, .alphaBlendValue = 9, .bossMode = true,
+                                .moveCount = MoveCountAlignment::Right}));
+  EXPECT_GE(bytes, static_cast<long long>(plain.size()));
+  EXPECT_LT(bytes, static_cast<long long>(plain.size()) + (1 << 16)) << "one pass, and a little of /proc";
 }
 
 }  // namespace

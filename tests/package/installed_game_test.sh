@@ -59,6 +59,43 @@ finish() {
   rm -rf "$scratch"
 }
 trap finish EXIT
+
+# --- The package's build writes nothing in HOME or /tmp (from the checkout only: the source package
+# that scripts/package left beside it, built again). As root and as the player, each in a mount
+# namespace with a /tmp of its own (an empty tmpfs, so that no other program's files count) and with
+# nothing set but HOME, PATH and the locale: afterwards nothing in /tmp or in HOME is newer than a
+# mark made before the build, not even the folders themselves, so nothing was made there, changed
+# or made and removed again. root's HOME is a new, empty folder; the player's is their own.
+if [[ $installed == no ]]; then
+  dsc=$(ls "$root"/../vaxtorin_*.dsc)
+  check=$root/build/package-check
+  rm -rf "$check"
+  install -d -m 0755 "$check"
+  for account in root "$player"; do
+    folder=$check/$account
+    install -d -m 0755 -o "$account" "$folder"
+    if [[ $account == root ]]; then
+      account_home=$folder/home
+      install -d -m 0700 "$account_home"
+    else
+      account_home=$home
+    fi
+    runuser -u "$account" -- dpkg-source -x "$dsc" "$folder/vaxtorin" >/dev/null
+    # shellcheck disable=SC2016  # expanded by the shell in the namespace
+    unshare --mount --propagation private sh -c '
+      mount -t tmpfs -o mode=1777,nosuid,nodev tmpfs /tmp && touch "$1/mark" &&
+      runuser -u "$2" -- env -i HOME="$3" PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8 \
+        DEB_BUILD_OPTIONS="parallel=$(nproc)" sh -c "cd \"\$1\" && dpkg-buildpackage -b -us -uc" sh "$1/vaxtorin" \
+        >"$1/build.log" 2>&1 || exit 1
+      find /tmp "$3" -newer "$1/mark" >"$1/written"' sh "$folder" "$account" "$account_home" ||
+      fail "the package's build as $account: $(tail -n 20 "$folder/build.log")"
+    ls "$folder"/vaxtorin_*.deb >/dev/null || fail "the build as $account made no package"
+    [[ ! -s $folder/written ]] || fail "the package's build as $account wrote in /tmp or HOME: $(head -n 20 "$folder/written" | tr '\n' ' ')"
+    pass "the package builds as $account and writes nothing in /tmp or in HOME ($account_home)"
+  done
+  rm -rf "$check"
+fi
+# --- (end of the build's check)
 for _ in $(seq 100); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
 as_player openbox >/dev/null 2>&1 &
 # A window mapped while the window manager sets itself up can be lost: wait until it is in charge.

@@ -157,7 +157,7 @@ class RunningProgram {
                                                          .random = random_,
                                                          .links = links_,
                                                          .linkAddress = dir + "help.html",
-                                                         .hiddenCopyName = "vaxtorin-test-" + std::to_string(::getpid())});
+                                                         .hiddenCopy = {{dir}, "vaxtorin-hidden-test"}});
     program_->ShowMainWindow();
     return QTest::qWaitForWindowExposed(window());
   }

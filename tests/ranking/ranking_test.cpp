@@ -8,6 +8,7 @@
 #include "fakes.h"
 #include "files/with_scrambled_file.h"
 #include "files/cp932.h"
+#include "files/counting_text.h"
 #include "files/file_fixture.h"
 #include "files/file_keys.h"
 #include "base/levels.h"
@@ -167,6 +168,34 @@ TEST_F(RankingTest, ResetAnsweredNoChangesNothingAndYesWritesEveryIndexsTwoKeys)
   std::filesystem::remove(settings());
   ResetRanking(settings(), view);
   EXPECT_TRUE(Exists(settings()));
+}
+
+// The window's sixteen keys are read in one pass over the file, and a clear's record in one pass to
+// read the best score and one to write it with the file's best read again on the way.
+TEST_F(RankingTest, EachAccessReadsItsKeysInOnePass) {
+  std::string plain = "[Vaxtorin]\r\n";
+  while (plain.size() < (1 << 20)) plain += "Filler" + std::to_string(plain.size()) + "=" + std::string(100, 'x') + "\r\n";
+  plain += "Level0=30\r\nName0=Ann\r\n";
+  WriteBytes(settings(), Xor(plain));
+  const long long size = static_cast<long long>(plain.size());
+  const std::optional<long long> before = BytesReadByProcess();
+  if (!before) GTEST_SKIP() << "the kernel tells no bytes read (/proc/self/io)";
+  FakeRankingWindow view;
+  ShowRanking(settings(), view);
+  const long long shown = *BytesReadByProcess() - *before;
+  EXPECT_EQ(view.moves[0], "30手");
+  EXPECT_EQ(view.names[0], "Ann");
+  EXPECT_GE(shown, size);
+  EXPECT_LT(shown, size + (1 << 16)) << "one pass, and a little of /proc";
+
+  FakeNameQuestion question;
+  question.answer = "Bo";
+  const long long beforeRecord = *BytesReadByProcess();
+  RecordBestScore(settings(), 20, 0, question);
+  const long long recorded = *BytesReadByProcess() - beforeRecord;
+  EXPECT_GE(recorded, 2 * size);
+  EXPECT_LT(recorded, 2 * size + (1 << 16)) << "a pass to read, a pass to write, and a little of /proc";
+  EXPECT_TRUE(Plain().ends_with("Level0=20\r\nName0=Bo\r\n")) << Plain().substr(Plain().size() - 40);
 }
 
 }  // namespace

@@ -8,12 +8,14 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "about/qt/desktop_link_opener.h"
 #include "app/command_line.h"
 #include "app/platform_choice.h"
 #include "app/qt/program.h"
+#include "base/standard_output.h"
 #include "files/data_folder.h"
 #include "game/clock_random_source.h"
 #include "options/hidden_copy.h"
@@ -27,18 +29,21 @@
 int main(int argc, char* argv[]) {
   const vaxtorin::CommandLine line = vaxtorin::ReadCommandLine(std::vector<std::string>(argv, argv + argc));
   switch (line.action) {
-    case vaxtorin::CommandLine::Action::Help: std::fputs(vaxtorin::Usage().c_str(), stdout); return vaxtorin::kExitPlayed;
+    // An answer that could not be written (a full disk, a closed pipe) is a failure, said on stderr.
+    case vaxtorin::CommandLine::Action::Help:
+      std::fputs(vaxtorin::Usage().c_str(), stdout);
+      return vaxtorin::FinishStandardOutput("vaxtorin") ? vaxtorin::kExitPlayed : vaxtorin::kExitFailed;
     case vaxtorin::CommandLine::Action::Version:
       std::fputs(vaxtorin::VersionText().c_str(), stdout);
-      return vaxtorin::kExitPlayed;
+      return vaxtorin::FinishStandardOutput("vaxtorin") ? vaxtorin::kExitPlayed : vaxtorin::kExitFailed;
     case vaxtorin::CommandLine::Action::Wrong:
       std::fprintf(stderr, "vaxtorin: 知らない引数です: %s\n%s", line.wrong.c_str(), vaxtorin::Usage().c_str());
       return vaxtorin::kExitWrongUsage;
     case vaxtorin::CommandLine::Action::Play: break;
   }
   // On a Wayland desktop the game runs through XWayland: window placement, the window's opacity and
-  // the notification area's clicks behave as the game needs only there. A player's own choice of
-  // platform stays, and so does their input method.
+  // the notification area's clicks behave as the game needs only there. Without XWayland it runs on
+  // Qt's Wayland platform. A player's own choice of platform stays, and so does their input method.
   const vaxtorin::PlatformChoice choice = vaxtorin::ChoosePlatform(vaxtorin::ProcessEnvironment);
   if (choice.platform) qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(*choice.platform));
   if (choice.inputMethod) qputenv("QT_IM_MODULE", QByteArray::fromStdString(*choice.inputMethod));
@@ -47,10 +52,14 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "vaxtorin: %s\n", reason->c_str());
     return vaxtorin::kExitNoDisplay;
   }
+  const std::optional<std::string> programDir = vaxtorin::ProgramDir();
+  // A distribution's install keeps nothing of the player's beside the program, for root too.
+  vaxtorin::DataFolder data = vaxtorin::FindDataFolder(VAXTORIN_SYSTEM_LAYOUT ? std::nullopt : programDir);
   // Started again while a copy of the player's is hidden in boss mode on this display: that copy
   // comes back, and nothing new starts.
-  const std::string hiddenCopyName = vaxtorin::HiddenCopyName(::geteuid(), vaxtorin::ProcessEnvironment("DISPLAY"));
-  if (vaxtorin::CallHiddenCopyBack(hiddenCopyName, ::geteuid())) return 0;
+  vaxtorin::HiddenCopyPlace hiddenCopy = vaxtorin::HiddenCopyPlaceFor(
+      data.settings.lockFolder, vaxtorin::ProcessEnvironment("XDG_RUNTIME_DIR"), vaxtorin::ProcessEnvironment("DISPLAY"));
+  if (vaxtorin::CallHiddenCopyBack(hiddenCopy, ::geteuid())) return 0;
   // The game takes no other arguments, Qt's own options included.
   int qtArgc = argc > 0 ? 1 : 0;
   QApplication application(qtArgc, argv);
@@ -67,16 +76,14 @@ int main(int argc, char* argv[]) {
   vaxtorin::QtTimer trayClickTimer;
   vaxtorin::ClockRandomSource random;
   vaxtorin::DesktopLinkOpener links;
-  const std::optional<std::string> programDir = vaxtorin::ProgramDir();
-  // A distribution's install keeps nothing of the player's beside the program, for root too.
-  vaxtorin::Program program(vaxtorin::FindDataFolder(VAXTORIN_SYSTEM_LAYOUT ? std::nullopt : programDir),
+  vaxtorin::Program program(std::move(data),
                             {.repaintTimer = repaintTimer,
                              .trayClickTimer = trayClickTimer,
                              .doubleClickMs = QGuiApplication::styleHints()->mouseDoubleClickInterval(),
                              .random = random,
                              .links = links,
                              .linkAddress = programDir ? *programDir + VAXTORIN_HELP_FROM_PROGRAM : std::string(),
-                             .hiddenCopyName = hiddenCopyName});
+                             .hiddenCopy = std::move(hiddenCopy)});
 #ifdef VAXTORIN_STARTUP_PROBE
   InstallFirstPaintProbe();
 #endif

@@ -14,6 +14,7 @@
 
 #include "app/qt/level_list.h"
 #include "game/qt/board_panel.h"
+#include "ui/compositor_placement.h"
 #include "ui/control_table.h"
 #include "ui/conversions.h"
 #include "ui/guarded.h"
@@ -152,6 +153,9 @@ void MainWindow::BuildPopupMenu() {
   AddMenuItems(popupMenu_, kPopupMenu, this);
   joshi_ = popupMenu_->findChild<QAction*>(QStringLiteral("joshi"));
   joshi_->setChecked(bossModeShown_);
+  // Where the window's place on the screen is the compositor's secret, the menu and its submenu
+  // open over the window, which is on the screen.
+  if (CompositorPlacesWindows()) KeepMenuWithin(popupMenu_, this);
 }
 
 bool MainWindow::StartPanelVisible() const { return !newPanel_->isHidden(); }

@@ -28,6 +28,7 @@
 #include "ranking/qt/ranking_window.h"
 #include "ranking/ranking.h"
 #include "ui/centring.h"
+#include "ui/compositor_placement.h"
 #include "ui/accessible_roles.h"
 #include "ui/guarded.h"
 #include "ui/secret_fields.h"
@@ -52,6 +53,8 @@ Program::Program(DataFolder data, ProgramServices services) : data_(std::move(da
   // The five windows, in their order (all but the main window made when first used), and what the
   // program shows besides.
   mainWindow_ = std::make_unique<MainWindow>();
+  // Where the compositor places every window, it places a dialog over the game only as its child.
+  if (CompositorPlacesWindows()) GiveDialogsTheMainWindowAsParent(mainWindow_.get());
   versionDialog_ = std::make_unique<VersionDialogOnFirstUse>([this](QtVersionDialog& d) { WireVersionDialog(d); });
   rankingWindow_ = std::make_unique<RankingWindowOnFirstUse>([this](QtRankingWindow& w) { WireRankingWindow(w); });
   transparencyDialog_ =
@@ -59,7 +62,7 @@ Program::Program(DataFolder data, ProgramServices services) : data_(std::move(da
   administratorWindow_ =
       std::make_unique<AdministratorWindowOnFirstUse>([this](QtAdministratorWindow& w) { WireAdministratorWindow(w); });
   tray_ = std::make_unique<QtTrayIcon>();
-  showAgainCalls_ = std::make_unique<QtShowAgainCalls>(services_.hiddenCopyName, ::geteuid());
+  showAgainCalls_ = std::make_unique<QtShowAgainCalls>(services_.hiddenCopy, ::geteuid());
   help_ = std::make_unique<HelpWindow>();  // its window is made when first asked for
   nameBox_ = std::make_unique<NameBox>();
   loginBox_ = std::make_unique<LoginBox>();

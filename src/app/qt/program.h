@@ -15,6 +15,7 @@
 #include "game/board.h"
 #include "game/game_state.h"
 #include "game/generator.h"
+#include "options/hidden_copy.h"
 #include "options/options_model.h"
 #include "ui/qt_timer.h"
 
@@ -52,7 +53,7 @@ struct ProgramServices {
   RandomSource& random;
   LinkOpener& links;  // the desktop's handler for the version dialog's link
   std::string linkAddress;  // what the link opens
-  std::string hiddenCopyName;  // where a new copy calls this one back while it is hidden (hidden_copy.h)
+  HiddenCopyPlace hiddenCopy;  // where a new copy calls this one back while it is hidden (hidden_copy.h)
 };
 
 class Program {

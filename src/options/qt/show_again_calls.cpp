@@ -7,21 +7,43 @@
 
 namespace vaxtorin {
 
-QtShowAgainCalls::QtShowAgainCalls(std::string name, uid_t account) : listener_(std::move(name), account) {}
+QtShowAgainCalls::QtShowAgainCalls(HiddenCopyPlace place, uid_t account) : listener_(std::move(place), account) {}
 
-QtShowAgainCalls::~QtShowAgainCalls() = default;
+QtShowAgainCalls::~QtShowAgainCalls() { StopListening(); }
 
-void QtShowAgainCalls::Listen() {
-  if (notifier_ || !listener_.Listen()) return;  // a name that is taken: the icon still brings the window back
+bool QtShowAgainCalls::Listen() {
+  if (notifier_) return true;
+  if (!listener_.Listen()) return false;  // the icon still brings the window back
   notifier_ = std::make_unique<QSocketNotifier>(listener_.fd(), QSocketNotifier::Read);
   connect(notifier_.get(), &QSocketNotifier::activated, this, [this] {
-    if (listener_.TakeCall()) emit CalledBack();
+    listener_.Accept();
+    WatchWaitingCalls();
   });
+  return true;
 }
 
 void QtShowAgainCalls::StopListening() {
+  calls_.clear();
   notifier_.reset();
   listener_.Stop();
+}
+
+void QtShowAgainCalls::WatchWaitingCalls() {
+  calls_.clear();  // before any of their descriptors is reused
+  for (const int call : listener_.waitingCalls()) {
+    auto& notifier = calls_.emplace_back(std::make_unique<QSocketNotifier>(call, QSocketNotifier::Read));
+    QSocketNotifier* watching = notifier.get();
+    connect(watching, &QSocketNotifier::activated, this, [this, call, watching] { CallReady(call, *watching); });
+  }
+}
+
+void QtShowAgainCalls::CallReady(int call, QSocketNotifier& watching) {
+  const bool called = listener_.TakeCall(call);
+  // The caller's descriptor is closed: its notifier watches it no more, and goes once it has returned.
+  watching.setEnabled(false);
+  QMetaObject::invokeMethod(
+      this, [this] { if (notifier_) WatchWaitingCalls(); }, Qt::QueuedConnection);
+  if (called) emit CalledBack();
 }
 
 }  // namespace vaxtorin

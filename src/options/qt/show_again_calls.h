@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // The calls of a new copy of the game to this one while it is hidden in boss mode, taken on the
-// event loop.
+// event loop without ever waiting for a caller.
 #pragma once
 
 #include <QObject>
 #include <memory>
-#include <string>
+#include <vector>
 
 #include "options/boss_mode.h"
 #include "options/hidden_copy.h"
@@ -19,12 +19,12 @@ class QtShowAgainCalls : public QObject, public ShowAgainCalls {
   Q_OBJECT
 
  public:
-  // Listens, while asked to, for calls at `name` from `account` (hidden_copy.h).
-  QtShowAgainCalls(std::string name, uid_t account);
+  // Listens, while asked to, for calls at `place` from `account` (hidden_copy.h).
+  QtShowAgainCalls(HiddenCopyPlace place, uid_t account);
   ~QtShowAgainCalls() override;
 
   // ShowAgainCalls
-  void Listen() override;
+  bool Listen() override;
   void StopListening() override;
 
  signals:
@@ -32,8 +32,13 @@ class QtShowAgainCalls : public QObject, public ShowAgainCalls {
   void CalledBack();
 
  private:
+  // One notifier for each caller that has not spoken yet.
+  void WatchWaitingCalls();
+  void CallReady(int call, QSocketNotifier& watching);
+
   HiddenCopyListener listener_;
   std::unique_ptr<QSocketNotifier> notifier_;
+  std::vector<std::unique_ptr<QSocketNotifier>> calls_;
 };
 
 }  // namespace vaxtorin
