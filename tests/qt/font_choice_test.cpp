@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // The game's font on machines with different Japanese fonts, each a fontconfig configuration of its
-// own given to a probe, in C.UTF-8 and in ja_JP.UTF-8 (where fontconfig and Qt name the families in
-// Japanese): the game asks for an installed family by name, and its Japanese is drawn in the family
-// that a search through every font would give it.
+// own given to a probe in the test's own locale (it runs in C.UTF-8 and in ja_JP.UTF-8, where
+// fontconfig and Qt name the families in Japanese, "IPA Pゴシック"): the game asks for an installed
+// family by the name every locale knows, and its Japanese is drawn in the family that a search
+// through every font would give it.
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -21,9 +22,8 @@ const QString kNoto = QStringLiteral("/usr/share/fonts/opentype/noto");
 const QString kVl = QStringLiteral("/usr/share/fonts/truetype/vlgothic");
 const QString kDejaVu = QStringLiteral("/usr/share/fonts/truetype/dejavu");
 
-// The probe's answers, "key=value" per line, in `locale` (found in `localePath` as well as the system's).
-QMap<QString, QString> Probe(const QStringList& fontFolders, const QString& locale, const QString& localePath,
-                             const QString& scratch) {
+// The probe's answers, "key=value" per line.
+QMap<QString, QString> Probe(const QStringList& fontFolders, const QString& scratch) {
   QString folders;
   for (const QString& folder : fontFolders) folders += QStringLiteral("  <dir>%1</dir>\n").arg(folder);
   // The system's rules (aliases, the order of fallbacks) over these fonts alone.
@@ -39,10 +39,6 @@ QMap<QString, QString> Probe(const QStringList& fontFolders, const QString& loca
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QStringLiteral("FONTCONFIG_FILE"), config);
   environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-  environment.insert(QStringLiteral("LOCPATH"), localePath);
-  environment.insert(QStringLiteral("LANG"), locale);
-  environment.insert(QStringLiteral("LC_ALL"), locale);
-  environment.remove(QStringLiteral("LANGUAGE"));
   probe.setProcessEnvironment(environment);
   probe.start(QStringLiteral(VAXTORIN_FONT_CHOICE_PROBE), {});
   if (!probe.waitForFinished(60000) || probe.exitCode() != 0) return {};
@@ -59,44 +55,22 @@ class FontChoiceTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() {
-    // The Japanese locale of the test's own, made in its scratch folder where the machine has none:
-    // nothing of the system's changes.
-    QVERIFY(locales_.isValid());
-    QProcess localedef;
-    localedef.start(QStringLiteral("localedef"), {QStringLiteral("-i"), QStringLiteral("ja_JP"), QStringLiteral("-f"),
-                                                  QStringLiteral("UTF-8"), locales_.filePath(QStringLiteral("ja_JP.UTF-8"))});
-    QVERIFY2(localedef.waitForFinished(60000) && localedef.exitStatus() == QProcess::NormalExit &&
-                 localedef.exitCode() == 0,
-             qPrintable(QStringLiteral("localedef (package locales) made no ja_JP.UTF-8: ") +
-                        QString::fromLocal8Bit(localedef.readAllStandardError())));
-  }
-
   void theGameAsksForAnInstalledFamilyAndDrawsItsJapaneseAsASearchWould_data() {
     QTest::addColumn<QStringList>("fonts");
-    QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("asks");
     QTest::addColumn<QString>("drawn");
-    // Each machine in both locales: under ja_JP.UTF-8 fontconfig and Qt name the families in
-    // Japanese ("IPA Pゴシック"), while the game asks for them by the names every locale knows.
-    for (const QString& locale : {QStringLiteral("C.UTF-8"), QStringLiteral("ja_JP.UTF-8")}) {
-      const auto row = [&locale](const char* machine, const QStringList& fonts) -> QTestData& {
-        return QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(machine), locale))) << fonts << locale;
-      };
-      // Debian's default Japanese font: the whole caption in it.
-      row("IPA only", {kIpa, kDejaVu}) << "IPAPGothic" << "IPAPGothic";
-      row("Noto CJK only", {kNoto, kDejaVu}) << "Noto Sans CJK JP" << "Noto Sans CJK JP";
-      row("VL Gothic only", {kVl, kDejaVu}) << "VL Gothic" << "VL Gothic";
-      row("Noto CJK and VL Gothic", {kNoto, kVl, kDejaVu}) << "VL Gothic" << "VL Gothic";
-      row("all three", {kIpa, kNoto, kVl, kDejaVu}) << "IPAPGothic" << "IPAPGothic";
-      // No font with Japanese glyphs: Qt's search finds none, and the Japanese shows as boxes in the
-      // desktop's default font (README: install fonts-ipafont-gothic).
-      row("no Japanese font", {kDejaVu}) << "ＭＳ Ｐゴシック,IPAPGothic" << "DejaVu Sans!";
-    }
+    // Debian's default Japanese font: the whole caption in it.
+    QTest::newRow("IPA only") << QStringList{kIpa, kDejaVu} << "IPAPGothic" << "IPAPGothic";
+    QTest::newRow("Noto CJK only") << QStringList{kNoto, kDejaVu} << "Noto Sans CJK JP" << "Noto Sans CJK JP";
+    QTest::newRow("VL Gothic only") << QStringList{kVl, kDejaVu} << "VL Gothic" << "VL Gothic";
+    QTest::newRow("Noto CJK and VL Gothic") << QStringList{kNoto, kVl, kDejaVu} << "VL Gothic" << "VL Gothic";
+    QTest::newRow("all three") << QStringList{kIpa, kNoto, kVl, kDejaVu} << "IPAPGothic" << "IPAPGothic";
+    // No font with Japanese glyphs: Qt's search finds none, and the Japanese shows as boxes in the
+    // desktop's default font (README: install fonts-ipafont-gothic).
+    QTest::newRow("no Japanese font") << QStringList{kDejaVu} << "ＭＳ Ｐゴシック,IPAPGothic" << "DejaVu Sans!";
   }
   void theGameAsksForAnInstalledFamilyAndDrawsItsJapaneseAsASearchWould() {
     QFETCH(QStringList, fonts);
-    QFETCH(QString, locale);
     QFETCH(QString, asks);
     QFETCH(QString, drawn);
     for (const QString& folder : fonts) {
@@ -104,7 +78,7 @@ class FontChoiceTest : public QObject {
     }
     QTemporaryDir scratch;
     QVERIFY(scratch.isValid());
-    const QMap<QString, QString> answers = Probe(fonts, locale, locales_.path(), scratch.path());
+    const QMap<QString, QString> answers = Probe(fonts, scratch.path());
     QVERIFY2(!answers.isEmpty(), "the probe gave no answer");
     QCOMPARE(answers.value(QStringLiteral("asks")), asks);
     QCOMPARE(answers.value(QStringLiteral("drawn")), drawn);
@@ -116,9 +90,6 @@ class FontChoiceTest : public QObject {
     };
     QCOMPARE(japanese(answers.value(QStringLiteral("drawn"))), japanese(answers.value(QStringLiteral("searched"))));
   }
-
- private:
-  QTemporaryDir locales_;
 };
 
 QTEST_GUILESS_MAIN(FontChoiceTest)
