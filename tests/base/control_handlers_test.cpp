@@ -5,11 +5,53 @@
 #include "base/control_handlers.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <functional>
 #include <string>
 
 namespace vaxtorin {
 namespace {
+
+// Runs `stop` in a child process, as a death test does, and tells whether it stopped that process
+// (a signal, or a failure status) and what it wrote on stderr. The child's stderr comes back through
+// a pipe: GoogleTest's own death tests keep it in a file in /tmp.
+struct Stopped {
+  bool stopped = false;
+  std::string said;
+};
+Stopped RunInChild(const std::function<void()>& stop) {
+  int ends[2];
+  if (::pipe(ends) != 0) return {false, "no pipe"};
+  std::fflush(nullptr);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::dup2(ends[1], STDERR_FILENO);
+    ::close(ends[0]);
+    ::close(ends[1]);
+    stop();
+    ::_exit(0);
+  }
+  ::close(ends[1]);
+  Stopped result;
+  char buffer[512];
+  for (;;) {
+    const ssize_t got = ::read(ends[0], buffer, sizeof buffer);
+    if (got > 0) {
+      result.said.append(buffer, static_cast<std::size_t>(got));
+    } else if (got == 0 || errno != EINTR) {
+      break;
+    }
+  }
+  ::close(ends[0]);
+  int status = 0;
+  if (child < 0 || ::waitpid(child, &status, 0) != child) return {false, "no child"};
+  result.stopped = WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) != 0);
+  return result;
+}
 
 TEST(ControlHandlersTest, AControlUsedRunsItsOwnHandler) {
   std::string ran;
@@ -37,7 +79,9 @@ TEST(ControlHandlersDeathTest, ATableThatDoesNotMatchTheControlsStopsTheProgram)
        "Win: the control Clear has two handlers"},
   };
   for (const Case& c : cases) {
-    EXPECT_DEATH(ControlHandlers("Win", c.controls, c.handlers), c.message) << c.name;
+    const Stopped result = RunInChild([&] { ControlHandlers("Win", c.controls, c.handlers); });
+    EXPECT_TRUE(result.stopped) << c.name;
+    EXPECT_NE(result.said.find(c.message), std::string::npos) << c.name << ": " << result.said;
   }
 }
 

@@ -61,16 +61,29 @@ finish() {
 trap finish EXIT
 
 # --- The package's build writes nothing in HOME or /tmp (from the checkout only: the source package
-# that scripts/package left beside it, built again). As root and as the player, each in a mount
-# namespace with a /tmp of its own (an empty tmpfs, so that no other program's files count) and with
-# nothing set but HOME, PATH and the locale: afterwards nothing in /tmp or in HOME is newer than a
-# mark made before the build, not even the folders themselves, so nothing was made there, changed
-# or made and removed again. root's HOME is a new, empty folder; the player's is their own.
+# that scripts/package left beside it, built again). As root and as the player, with nothing set but
+# HOME, PATH and the locale: afterwards nothing in /tmp or in HOME is newer than a mark made before
+# the build, not even the folders themselves, so nothing was made there, changed, or made and
+# removed again. root's HOME is a new, empty folder; the player's is their own. Where a mount
+# namespace can have a /tmp of its own, the build gets one (an empty tmpfs, so that no other
+# program's files count); in a chroot, whose root is no mount point, it is the machine's /tmp, which
+# nothing else writes meanwhile on a fresh machine.
 if [[ $installed == no ]]; then
   dsc=$(ls "$root"/../vaxtorin_*.dsc)
   check=$root/build/package-check
   rm -rf "$check"
   install -d -m 0755 "$check"
+  # shellcheck disable=SC2016  # expanded by the shell that runs the build
+  build_and_look='touch "$1/mark" &&
+    runuser -u "$2" -- env -i HOME="$3" PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8 \
+      DEB_BUILD_OPTIONS="parallel=$(nproc)" sh -c "cd \"\$1\" && dpkg-buildpackage -b -us -uc" sh "$1/vaxtorin" \
+      >"$1/build.log" 2>&1 || exit 1
+    find /tmp "$3" -newer "$1/mark" >"$1/written"'
+  own_tmp=()
+  if unshare --mount --propagation private true 2>/dev/null; then
+    # shellcheck disable=SC2016
+    own_tmp=(unshare --mount --propagation private sh -c 'mount -t tmpfs -o mode=1777,nosuid,nodev tmpfs /tmp && exec "$@"' sh)
+  fi
   for account in root "$player"; do
     folder=$check/$account
     install -d -m 0755 -o "$account" "$folder"
@@ -81,14 +94,8 @@ if [[ $installed == no ]]; then
       account_home=$home
     fi
     runuser -u "$account" -- dpkg-source -x "$dsc" "$folder/vaxtorin" >/dev/null
-    # shellcheck disable=SC2016  # expanded by the shell in the namespace
-    unshare --mount --propagation private sh -c '
-      mount -t tmpfs -o mode=1777,nosuid,nodev tmpfs /tmp && touch "$1/mark" &&
-      runuser -u "$2" -- env -i HOME="$3" PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8 \
-        DEB_BUILD_OPTIONS="parallel=$(nproc)" sh -c "cd \"\$1\" && dpkg-buildpackage -b -us -uc" sh "$1/vaxtorin" \
-        >"$1/build.log" 2>&1 || exit 1
-      find /tmp "$3" -newer "$1/mark" >"$1/written"' sh "$folder" "$account" "$account_home" ||
-      fail "the package's build as $account: $(tail -n 20 "$folder/build.log")"
+    "${own_tmp[@]}" sh -c "$build_and_look" sh "$folder" "$account" "$account_home" ||
+      fail "the package's build as $account: $(tail -n 20 "$folder/build.log" 2>&1)"
     ls "$folder"/vaxtorin_*.deb >/dev/null || fail "the build as $account made no package"
     [[ ! -s $folder/written ]] || fail "the package's build as $account wrote in /tmp or HOME: $(head -n 20 "$folder/written" | tr '\n' ' ')"
     pass "the package builds as $account and writes nothing in /tmp or in HOME ($account_home)"
