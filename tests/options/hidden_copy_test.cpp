@@ -4,6 +4,7 @@
 // while it listens, in a folder that only the account can write, and no caller holds either side.
 #include "options/hidden_copy.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -57,12 +58,29 @@ class Answering {
   std::thread thread_;
 };
 
+// The address of the socket at `path` through a short name of its folder, /proc/self/fd/N/NAME, as
+// the game reaches it: the folder's own path may be longer than an address holds (a build tree's
+// temporary folder).
+struct SocketAddress {
+  explicit SocketAddress(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    folder = ::open(path.substr(0, slash).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    const std::string at = "/proc/self/fd/" + std::to_string(folder) + path.substr(slash);
+    address.sun_family = AF_UNIX;
+    at.copy(address.sun_path, sizeof address.sun_path - 1);
+  }
+  ~SocketAddress() { ::close(folder); }
+  SocketAddress(const SocketAddress&) = delete;
+  SocketAddress& operator=(const SocketAddress&) = delete;
+  int folder = -1;
+  sockaddr_un address{};
+};
+
 // A socket at `path` that listens and never takes anyone, its queue already full.
 struct DeafListener {
   explicit DeafListener(const std::string& path) {
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    path.copy(address.sun_path, sizeof address.sun_path - 1);
+    const SocketAddress at(path);
+    const sockaddr_un& address = at.address;
     fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 && ::listen(fd, 0) == 0;
     for (int& filler : fillers) {
@@ -175,11 +193,9 @@ TEST_F(HiddenCopy, NoCallerHoldsEitherSide) {
   std::vector<int> silent;
   const std::string path = lock_ + "vaxtorin-hidden-5";
   for (std::size_t count = 0; count < kHiddenCopyWaitingCalls + 3; ++count) {
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    path.copy(address.sun_path, sizeof address.sun_path - 1);
+    const SocketAddress at(path);
     silent.push_back(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
-    ASSERT_EQ(::connect(silent.back(), reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::connect(silent.back(), reinterpret_cast<const sockaddr*>(&at.address), sizeof at.address), 0);
     listener.Accept();  // returns at once, whatever the caller does
   }
   EXPECT_EQ(listener.waitingCalls().size(), kHiddenCopyWaitingCalls);

@@ -39,6 +39,9 @@ chmod 0755 "$scratch"
 # The player's runtime folder, in the scratch folder: Qt would make /tmp/runtime-<player> and leave it.
 install -d -m 0700 -o "$player" "$scratch/runtime"
 # An X server of the test's own, on the first free display, which tells its number once it listens.
+# The X servers' socket folder, which the first server makes in /tmp: the test removes it again when
+# it made it and no other server's socket is left in it.
+x11_folder_was_there=$([[ -e /tmp/.X11-unix ]] && echo yes || echo no)
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -ac 3>"$scratch/display" >/dev/null 2>&1 &
 server=$!
 for _ in $(seq 100); do [[ -s $scratch/display ]] && break; sleep 0.1; done
@@ -57,6 +60,7 @@ finish() {
   wait 2>/dev/null || true
   userdel -r "$player" 2>/dev/null || true
   rm -rf "$scratch"
+  if [[ $x11_folder_was_there == no ]]; then rmdir /tmp/.X11-unix 2>/dev/null || true; fi
 }
 trap finish EXIT
 
