@@ -212,5 +212,9 @@ Is that all right?</translation>
         <source>この Vaxtorin は、もう一度起動しても呼び戻せません。タスクトレイのアイコンをクリックすると戻ります。</source>
         <translation>Starting the game again cannot bring this Vaxtorin back. Click its icon in the notification area to bring it back.</translation>
     </message>
+    <message>
+        <source>Vaxtorinファイル(*.vxt)</source>
+        <translation>Vaxtorin files (*.vxt)</translation>
+    </message>
 </context>
 </TS>

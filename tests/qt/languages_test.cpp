@@ -3,6 +3,8 @@
 // What a screen reader is told, and the help, follow the desktop's first language; the screen does not.
 #include <QAccessible>
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QFileDialog>
 #include <QRegularExpression>
 #include <QTextBrowser>
 #include <QtTest>
@@ -16,19 +18,20 @@
 namespace vaxtorin::testing {
 namespace {
 
-// One thing a screen reader is told: where, the name and the description.
+// One thing a screen reader is told: where, the name, the description and the value.
 struct Told {
   QString where;
   QString name;
   QString description;
   QPointer<QObject> object;
+  QString value;
 };
 
 void Collect(QAccessibleInterface* node, const QString& where, QList<Told>& told, int depth = 0) {
   if (!node || !node->isValid() || depth > 16) return;
   QObject* object = node->object();
   const QString here = where + QLatin1Char('/') + (object && !object->objectName().isEmpty() ? object->objectName() : QString::number(node->role()));
-  told.append({here, node->text(QAccessible::Name), node->text(QAccessible::Description), object});
+  told.append({here, node->text(QAccessible::Name), node->text(QAccessible::Description), object, node->text(QAccessible::Value)});
   for (int index = 0; index < node->childCount(); ++index) Collect(node->child(index), here, told, depth + 1);
 }
 
@@ -165,6 +168,60 @@ class LanguagesTest : public QObject {
     QCOMPARE(running_.newGameButton()->text(), QStringLiteral("新規ゲーム開始"));
     QCOMPARE(running_.menuItem("joshi")->text(), QStringLiteral("上司対策モード"));
     QVERIFY(QRegularExpression(QStringLiteral("^[0-9]+手目$")).match(running_.moveLabel()->text()).hasMatch());
+  }
+
+  // The board file dialogs draw the file type "Vaxtorinファイル(*.vxt)" in every language; a screen
+  // reader is told it, in the box and in its list, as the rest of the game.
+  void theFileDialogsFileTypeIsToldInTheSameLanguage_data() {
+    QTest::addColumn<QStringList>("languages");
+    QTest::addColumn<QString>("fileType");
+    QTest::newRow("en_US.UTF-8") << QStringList{"en-US", "en-Latn-US", "en"} << QStringLiteral("Vaxtorin files (*.vxt)");
+    QTest::newRow("ja_JP.UTF-8") << QStringList{"ja-JP", "ja-Jpan-JP", "ja"} << QStringLiteral("Vaxtorinファイル(*.vxt)");
+    QTest::newRow("C.UTF-8") << QStringList{"C"} << QStringLiteral("Vaxtorinファイル(*.vxt)");
+  }
+  void theFileDialogsFileTypeIsToldInTheSameLanguage() {
+    QFETCH(QStringList, languages);
+    QFETCH(QString, fileType);
+    const bool japanese = InstallProgramTranslation(languages);
+    QVERIFY(running_.Start());
+    QList<Told> told;
+    QStringList drawn;
+    const auto collect = [&](QWidget* modal) {
+      auto* dialog = qobject_cast<QFileDialog*>(modal);
+      QVERIFY(dialog);
+      auto* combo = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+      QVERIFY(combo);
+      drawn << combo->currentText();
+      Collect(QAccessible::queryAccessibleInterface(dialog), QStringLiteral("dialog%1").arg(drawn.size()), told);
+      dialog->reject();
+    };
+    {
+      ModalAnswer open(collect);
+      QTest::mouseClick(running_.continueButton(), Qt::LeftButton);
+      QVERIFY(open.seen());
+    }
+    QVERIFY(running_.StartNewGame());
+    {
+      ModalAnswer save(collect);
+      running_.menuItem("Save")->trigger();
+      QVERIFY(save.seen());
+    }
+    // The screen is the same in every language.
+    QCOMPARE(drawn, QStringList(2, QStringLiteral("Vaxtorinファイル(*.vxt)")));
+    // Each dialog's box, and the one item of its list, say the file type.
+    QStringList said;
+    for (const Told& t : told) {
+      if (t.where.endsWith(QLatin1String("/fileTypeCombo"))) said << t.name << t.value;
+      if (t.where.contains(QLatin1String("/fileTypeCombo/")) && !t.name.isEmpty()) said << t.name;
+    }
+    QCOMPARE(said, QStringList(6, fileType));
+    if (!japanese) {
+      for (const Told& t : told) {
+        for (const QString& text : {t.name, t.value, t.description}) {
+          QVERIFY2(!text.contains(kJapanese), qPrintable(t.where + QStringLiteral(": ") + text));
+        }
+      }
+    }
   }
 
   // F1 opens the page of the desktop's language, the version dialog's link the same page.

@@ -3,6 +3,10 @@
 // The board file dialogs.
 #include "boards/qt/board_file_dialogs.h"
 
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -11,10 +15,52 @@
 #include "boards/board_file.h"
 #include "ui/centring.h"
 #include "ui/conversions.h"
+#include "ui/spoken.h"
 #include "ui/window_look.h"
 
 namespace vaxtorin {
 namespace {
+
+// The dialogs' one file type, drawn in Japanese in every language, told to a screen reader in the
+// desktop's.
+constexpr const char* kFileType = QT_TRANSLATE_NOOP("Vaxtorin", "Vaxtorinファイル(*.vxt)");
+
+QString FileTypeSpoken(const QString& shown) {
+  return shown == QString::fromUtf8(kFileType) ? Spoken(kFileType) : shown;
+}
+
+// The file type box of a board file dialog, as screen readers see it: Qt's combo box, whose name and
+// value (its current item's text) are the file type in the desktop's language; its list's item says
+// the same (BoardFileDialog gives it that text).
+class FileTypeAccessible : public QAccessibleWidget {
+ public:
+  explicit FileTypeAccessible(QComboBox* combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {}
+  QComboBox* combo() const { return static_cast<QComboBox*>(widget()); }
+
+  int childCount() const override { return 1; }
+  QAccessibleInterface* child(int index) const override {
+    return index == 0 ? QAccessible::queryAccessibleInterface(combo()->view()) : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    return child && child->object() == combo()->view() ? 0 : -1;
+  }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QString text(QAccessible::Text kind) const override {
+    if (kind == QAccessible::Name || kind == QAccessible::Value) return FileTypeSpoken(combo()->currentText());
+    return QAccessibleWidget::text(kind);
+  }
+  QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+  void doAction(const QString& action) override {
+    if (action != showMenuAction() && action != pressAction()) return;
+    if (combo()->view()->isVisible()) {
+      combo()->hidePopup();
+    } else {
+      combo()->showPopup();
+    }
+  }
+};
+
+QAccessibleInterface* FileTypeFactory(const QString& className, QObject* object);
 
 // The open dialog takes only a file that exists, `finalName` of the one chosen (a name typed as it
 // was saved, without ".vxt", opens that board). The save dialog checks the name the file will really
@@ -23,13 +69,26 @@ class BoardFileDialog : public QFileDialog {
  public:
   BoardFileDialog(QWidget* owner, const QString& folder, AcceptMode mode,
                   std::function<std::string(const std::string&)> finalName)
-      : QFileDialog(owner, QString(), folder, QStringLiteral("Vaxtorinファイル(*.vxt)")), finalName_(std::move(finalName)) {
+      : QFileDialog(owner, QString(), folder, QString::fromUtf8(kFileType)), finalName_(std::move(finalName)) {
     setOption(QFileDialog::DontUseNativeDialog);
     setOption(QFileDialog::DontConfirmOverwrite);  // asked here, of the name the file will have
     setAcceptMode(mode);
     setFileMode(mode == AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     setDefaultSuffix(QString());
     setWindowModality(Qt::ApplicationModal);
+    // The file type's box and its list's item tell a screen reader the file type in the desktop's
+    // language (FileTypeAccessible).
+    static const bool accessible = (QAccessible::installFactory(FileTypeFactory), true);
+    (void)accessible;
+    if (auto* fileType = findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))) {
+      // Qt may have made the box's interface while QFileDialog was being built: that one goes, for
+      // the box's own.
+      QAccessibleInterface* told = QAccessible::queryAccessibleInterface(fileType);
+      if (told && !dynamic_cast<FileTypeAccessible*>(told)) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(told));
+      for (int item = 0; item < fileType->count(); ++item) {
+        fileType->setItemData(item, FileTypeSpoken(fileType->itemText(item)), Qt::AccessibleTextRole);
+      }
+    }
   }
 
   std::optional<std::string> Run() {
@@ -67,6 +126,14 @@ class BoardFileDialog : public QFileDialog {
  private:
   std::function<std::string(const std::string&)> finalName_;
 };
+
+QAccessibleInterface* FileTypeFactory(const QString& className, QObject* object) {
+  if (className == QLatin1String("QComboBox") && object->objectName() == QLatin1String("fileTypeCombo") &&
+      dynamic_cast<BoardFileDialog*>(static_cast<QWidget*>(object)->window())) {
+    return new FileTypeAccessible(static_cast<QComboBox*>(object));
+  }
+  return nullptr;
+}
 
 QString StartingFolder(const std::string& initialDir) {
   return QDir(ToQString(initialDir)).exists() ? ToQString(initialDir) : QDir::homePath();
