@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 
 namespace vaxtorin {
@@ -48,8 +49,10 @@ TEST(CommandLine, HelpAndVersionAloneAnythingElseIsRefused) {
 class ListeningCompositor {
  public:
   ListeningCompositor() {
-    char pattern[] = "/tmp/vaxtorin-runtime-XXXXXX";
-    folder_ = ::mkdtemp(pattern);
+    // In the temporary folder (TMPDIR: the build tree's in a package build), under a short name: the
+    // socket's whole path must fit in its address.
+    std::string pattern = (std::filesystem::temp_directory_path() / "vaxtorin-rt-XXXXXX").string();
+    folder_ = ::mkdtemp(pattern.data());
     path_ = folder_ + "/wayland-test";
     fd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_un address{};
