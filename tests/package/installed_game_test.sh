@@ -74,13 +74,15 @@ trap finish EXIT
 # nothing else writes meanwhile on a fresh machine.
 if [[ $installed == no ]]; then
   dsc=$(ls "$root"/../vaxtorin_*.dsc)
-  check=$root/build/package-check
+  # Short names: a test's socket lies in the build tree's temporary folder, and its whole path must
+  # fit in a socket's address (107 bytes).
+  check=$root/build/pc
   rm -rf "$check"
   install -d -m 0755 "$check"
   # shellcheck disable=SC2016  # expanded by the shell that runs the build
   build_and_look='touch "$1/mark" &&
     runuser -u "$2" -- env -i HOME="$3" PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8 \
-      DEB_BUILD_OPTIONS="parallel=$(nproc)" sh -c "cd \"\$1\" && dpkg-buildpackage -b -us -uc" sh "$1/vaxtorin" \
+      DEB_BUILD_OPTIONS="parallel=$(nproc)" sh -c "cd \"\$1\" && dpkg-buildpackage -b -us -uc" sh "$1/v" \
       >"$1/build.log" 2>&1 || exit 1
     find /tmp "$3" -newer "$1/mark" >"$1/written"'
   own_tmp=()
@@ -89,7 +91,7 @@ if [[ $installed == no ]]; then
     own_tmp=(unshare --mount --propagation private sh -c 'mount -t tmpfs -o mode=1777,nosuid,nodev tmpfs /tmp && exec "$@"' sh)
   fi
   for account in root "$player"; do
-    folder=$check/$account
+    folder=$check/$(id -u "$account")
     install -d -m 0755 -o "$account" "$folder"
     if [[ $account == root ]]; then
       account_home=$folder/home
@@ -97,7 +99,7 @@ if [[ $installed == no ]]; then
     else
       account_home=$home
     fi
-    runuser -u "$account" -- dpkg-source -x "$dsc" "$folder/vaxtorin" >/dev/null
+    runuser -u "$account" -- dpkg-source -x "$dsc" "$folder/v" >/dev/null
     "${own_tmp[@]}" sh -c "$build_and_look" sh "$folder" "$account" "$account_home" ||
       fail "the package's build as $account: $(tail -n 20 "$folder/build.log" 2>&1)"
     ls "$folder"/vaxtorin_*.deb >/dev/null || fail "the build as $account made no package"
