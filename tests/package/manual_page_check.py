@@ -4,7 +4,8 @@
 """Reads a manual page as man shows it, at each width given, and checks that it reads whole:
 - every heading stands on a line of its own, and every entry's tag ends before its text starts;
 - no space stands between two Japanese characters (a line of the source ends inside a sentence);
-- no word is broken across two lines (hyphenation, or a break after a name's own hyphen).
+- no word is broken across two lines (hyphenation, or a break after a name's own hyphen);
+- the formatter warns of nothing (a character the locale's device cannot draw, among others).
 
 Usage: manual_page_check.py PAGE... (each page's source, gzipped or not, read with man -l in the
 caller's locale, at the widths MANWIDTHS gives, 80 and 60 by default). Prints each fault with its line
@@ -51,16 +52,19 @@ def headings_and_tags(lines):
 
 
 def render(page, width):
+    """The page as man shows it, and what the formatter warned of on the way."""
     environment = dict(os.environ, MANWIDTH=str(width), MAN_KEEP_FORMATTING="")
-    shown = subprocess.run(["man", "-l", "-P", "cat", page], env=environment, capture_output=True, check=True)
+    shown = subprocess.run(["man", "--warnings", "-l", "-P", "cat", page], env=environment, capture_output=True,
+                           check=True)
     text = shown.stdout.decode("utf-8", errors="replace")
-    return re.sub(".\b", "", text).splitlines()  # any overstriking left by the formatter
+    warnings = shown.stderr.decode("utf-8", errors="replace").splitlines()
+    return re.sub(".\b", "", text).splitlines(), warnings  # any overstriking left by the formatter
 
 
 def faults(page, width, headings, tags):
-    shown = render(page, width)
+    shown, warnings = render(page, width)
     stripped = [line.strip() for line in shown]
-    found = []
+    found = ["the formatter warns: %s" % warning for warning in warnings]
     for heading in headings:
         if heading not in stripped:
             found.append("the heading %r is not a line of its own" % heading)
