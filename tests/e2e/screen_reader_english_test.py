@@ -55,19 +55,8 @@ def main():
                       capture_output=True).returncode != 0:
         print("SKIPPED: localedef cannot make en_US.UTF-8")
         sys.exit(77)
-    game_folder = os.path.join(home, "game")
-    os.makedirs(game_folder, mode=0o700)
-    binary = os.path.join(game_folder, "vaxtorin")
-    shutil.copy(program, binary)
-    spoken = os.path.join(home, "spoken.txt")
-    speech_dispatcher_config(home, spoken)
-    runtime = os.path.join(home, "run")
-    os.makedirs(runtime, mode=0o700)
-    environment = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, "config"),
-                       XDG_DATA_HOME=os.path.join(home, "data"), XDG_RUNTIME_DIR=runtime, LANG="en_US.UTF-8",
-                       LOCPATH=locales, QT_QPA_PLATFORM="xcb")
-    for name in ("LANGUAGE", "LC_ALL", "LC_MESSAGES", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON"):
-        environment.pop(name, None)
+    binary, spoken, environment = orca.player_home(home, program, speech_dispatcher_config, LANG="en_US.UTF-8",
+                                                   LOCPATH=locales)
     processes = []
 
     def start(command, **options):

@@ -201,22 +201,32 @@ def speech_dispatcher_config(home, spoken):
         libao.write("default_driver=null\n")
 
 
-def main():
-    program = sys.argv[1]
-    transcript_path = sys.argv[2] if len(sys.argv) > 2 else None
-    home = tempfile.mkdtemp(prefix="vaxtorin-orca-")
+def player_home(home, program, configure_speech=speech_dispatcher_config, **language):
+    """The player's home for a test, in `home`: the game copied into a folder of its own, speech-dispatcher
+    writing what it says to spoken.txt, and the environment the game and Orca start in, in the language
+    given (LANG=…, LOCPATH=…). Returns the game's path, the spoken file and the environment."""
     game_folder = os.path.join(home, "game")
     os.makedirs(game_folder, mode=0o700)
     binary = os.path.join(game_folder, "vaxtorin")
     shutil.copy(program, binary)
     spoken = os.path.join(home, "spoken.txt")
-    speech_dispatcher_config(home, spoken)
+    configure_speech(home, spoken)
     runtime = os.path.join(home, "run")
     os.makedirs(runtime, mode=0o700)
     environment = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, "config"),
-                       XDG_DATA_HOME=os.path.join(home, "data"), XDG_RUNTIME_DIR=runtime, LANG="C.UTF-8",
-                       QT_QPA_PLATFORM="xcb")
-    environment.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)  # Orca asks for it, as on a desktop
+                       XDG_DATA_HOME=os.path.join(home, "data"), XDG_RUNTIME_DIR=runtime, QT_QPA_PLATFORM="xcb",
+                       **language)
+    # Orca asks for QT_LINUX_ACCESSIBILITY_ALWAYS_ON itself, as on a desktop; the language is the one given.
+    for name in ("LANGUAGE", "LC_ALL", "LC_MESSAGES", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON"):
+        environment.pop(name, None)
+    return binary, spoken, environment
+
+
+def main():
+    program = sys.argv[1]
+    transcript_path = sys.argv[2] if len(sys.argv) > 2 else None
+    home = tempfile.mkdtemp(prefix="vaxtorin-orca-")
+    binary, spoken, environment = player_home(home, program, LANG="C.UTF-8")
     processes = []
 
     def start(command, **options):
