@@ -21,22 +21,9 @@
 #include <functional>
 #include <optional>
 
-namespace vaxtorin::testing {
+#include "../ceiling.h"
 
-// Every wait of these tests waits for its event: a window mapped or gone, a file written, the
-// screen showing a state. None judges how slow the machine is. The one limit is the ceiling against a
-// hang, the same for every test: VAXTORIN_TEST_CEILING seconds (set once, by the build, for every
-// test), counted from the test's first wait; without it a wait waits for as long as it takes.
-// The milliseconds left before the ceiling.
-inline int CeilingMs() {
-  static const QDeadlineTimer ceiling = [] {
-    bool ok = false;
-    const int seconds = qEnvironmentVariableIntValue("VAXTORIN_TEST_CEILING", &ok);
-    return ok ? QDeadlineTimer(std::chrono::seconds(seconds)) : QDeadlineTimer(QDeadlineTimer::Forever);
-  }();
-  const qint64 left = ceiling.remainingTime();
-  return left < 0 || left > INT_MAX ? INT_MAX : static_cast<int>(left);
-}
+namespace vaxtorin::testing {
 
 inline QString RunTool(const QString& program, const QStringList& arguments) {
   QProcess tool;
