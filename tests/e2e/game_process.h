@@ -75,23 +75,6 @@ inline QString NewWindow(const QStringList& before, int ms = INT_MAX) {
   return found;
 }
 
-// A right click on the main window `window` at (x, y), and the popup menu it opens. A popup that opens
-// just before the program has taken in that its window is active again (a dialog has just gone)
-// closes at once, as Qt closes popups when the active window changes, and nothing tells that it
-// did: while no menu has come, the click is made again, as a player would make it, every two
-// seconds. A menu that comes late is still taken (any window new since the first click), and a
-// click more on the menu's corner does nothing; after the fifth click the wait goes on to the
-// ceiling, so that a slow machine only costs clicks, never the menu.
-inline QString OpenMenuAt(const QString& window, int x, int y) {
-  const QStringList before = VisibleWindows();
-  for (int click = 1; click <= 5; ++click) {
-    Xdotool({"windowactivate", "--sync", window});
-    Xdotool({"mousemove", "--window", window, QString::number(x), QString::number(y), "click", "3"});
-    if (const QString menu = NewWindow(before, click < 5 ? 2000 : INT_MAX); !menu.isEmpty()) return menu;
-  }
-  return {};
-}
-
 // The colours the screen shows at the 25 cells' centres of the main window `window`.
 inline std::array<QColor, 25> CellColours(const QString& window) {
   const QRect area = ClientArea(window);

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Vaxtorin Team
 // The real program's answer to a window manager's ping (_NET_WM_PING), as the end-to-end tests' way
-// to know that the program has taken in what the X server sent it before.
+// to know that the program has taken in what the X server sent it before; the windows mapped and
+// unmapped on the screen; and the cells' menu opened with them.
 #pragma once
 
 #include <QAbstractNativeEventFilter>
@@ -11,6 +12,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <set>
 
 #include "game_process.h"
 
@@ -45,9 +47,26 @@ class ProgramPing : public QAbstractNativeEventFilter {
   // Whether the program has answered two pings sent to `window` (up to the ceiling).
   bool Settled(const QString& window) { return Ping(window) && Ping(window); }
 
+  // Whether a top-level window was mapped and unmapped again since the last call of Forget().
+  bool CameAndWent() const { return cameAndWent_; }
+  void Forget() {
+    mapped_.clear();
+    cameAndWent_ = false;
+  }
+
   bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
     if (type != "xcb_generic_event_t") return false;
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY) {
+      const auto* map = reinterpret_cast<const xcb_map_notify_event_t*>(event);
+      if (map->event == root_) mapped_.insert(map->window);
+      return false;
+    }
+    if ((event->response_type & 0x7f) == XCB_UNMAP_NOTIFY) {
+      const auto* unmap = reinterpret_cast<const xcb_unmap_notify_event_t*>(event);
+      if (unmap->event == root_ && mapped_.count(unmap->window) != 0) cameAndWent_ = true;
+      return false;
+    }
     if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE) return false;
     const auto* client = reinterpret_cast<const xcb_client_message_event_t*>(event);
     if (client->window == root_ && client->type == protocols_ && client->data.data32[0] == ping_) {
@@ -89,6 +108,33 @@ class ProgramPing : public QAbstractNativeEventFilter {
   xcb_atom_t ping_ = XCB_ATOM_NONE;
   uint32_t sent_ = 0;
   uint32_t answered_ = 0;
+  std::set<xcb_window_t> mapped_;
+  bool cameAndWent_ = false;
 };
+
+// A right click on the main window `window` at (x, y), and the popup menu it opens. The click is made
+// once the window is active and the program has taken that in (a popup opened before then closes at
+// once, as Qt closes popups when the active window changes). Should the menu still come and go at
+// once (a focus change the window manager makes late), the click is made again, as a player would
+// make it; a menu that comes late is still taken (any window new since the first click).
+inline QString OpenMenuAt(const QString& window, int x, int y) {
+  ProgramPing ping;
+  const QStringList before = VisibleWindows();
+  while (CeilingMs() > 0) {
+    Xdotool({"windowactivate", "--sync", window});
+    if (!ping.Settled(window)) return {};
+    ping.Forget();
+    Xdotool({"mousemove", "--window", window, QString::number(x), QString::number(y), "click", "3"});
+    QString menu;
+    WaitFor([&] {
+      for (const QString& shown : VisibleWindows()) {
+        if (!before.contains(shown)) menu = shown;
+      }
+      return !menu.isEmpty() || ping.CameAndWent();
+    });
+    if (!menu.isEmpty()) return menu;
+  }
+  return {};
+}
 
 }  // namespace vaxtorin::testing
