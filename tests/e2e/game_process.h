@@ -234,7 +234,9 @@ inline QString StartGame(const QTemporaryDir& dir, QProcess& game, const QByteAr
   game.setProcessEnvironment(environment);
   game.start(binary, arguments);
   if (!game.waitForStarted(CeilingMs())) return {};
-  return Xdotool({"search", "--sync", "--onlyvisible", "--name", "^Vaxtorin$"}).section('\n', 0, 0);
+  QString window;
+  WaitFor([&] { return !(window = Xdotool({"search", "--onlyvisible", "--name", "^Vaxtorin$"}).section('\n', 0, 0)).isEmpty(); });
+  return window;
 }
 
 }  // namespace vaxtorin::testing
