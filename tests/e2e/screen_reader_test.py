@@ -416,8 +416,11 @@ def main():
         except subprocess.TimeoutExpired:
             again = "still running at the ceiling"
         check(again == 0, "the second start ends: %s" % again)
-        said = speech.until("the hidden copy comes back", lambda said: heard(said, "Vaxtorin", "3行3列"))
-        check(heard(said, "Vaxtorin", "3行3列"), "the window is back, and the focus heard on the cell (said: %s)" % said)
+        # Orca names the window again only where it took the hide for the player's doing, which it
+        # judges by the time since the last key: on a busy machine it says the cell alone.
+        said = speech.until("the hidden copy comes back", lambda said: heard(said, "3行3列"))
+        check(heard(said, "3行3列") and focus_in_front(),
+              "the window is back in front with the keyboard, and the focus heard on the cell (said: %s)" % said)
         check(game.poll() is None, "the first copy still runs")
 
         # The board opened from the start panel ("続きから（ファイルを開く）") by the name as saved.
