@@ -32,9 +32,10 @@ player=vaxtorin-tester
 # name has the same id.
 end_the_players_processes() {
   local here process
-  here=$(readlink /proc/self/root)
+  # A root is known by its folder's device and inode: its path may read the same from another root.
+  here=$(stat -L -c %d:%i /proc/self/root/)
   for process in $(pgrep -u "$player" 2>/dev/null); do
-    [[ $(readlink "/proc/$process/root" 2>/dev/null) == "$here" ]] && kill -9 "$process" 2>/dev/null
+    [[ $(stat -L -c %d:%i "/proc/$process/root/" 2>/dev/null) == "$here" ]] && kill -9 "$process" 2>/dev/null
   done
   return 0
 }
