@@ -12,6 +12,7 @@
 #include <atomic>
 #include <memory>
 
+#include "ui/answer_on_key_up.h"
 #include "ui/centring.h"
 #include "ui/spoken.h"
 #include "ui/window_look.h"
@@ -54,6 +55,7 @@ InputBox::InputBox(const QString& caption, const QString& prompt, int maxLength,
   connect(ok_, &QPushButton::clicked, this, &InputBox::OkClick);
   connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
   setFixedSize(sizeHint());
+  AnswerAsTheKeyComesUp(this);
   field_->setFocus();
 }
 

@@ -6,6 +6,7 @@
 #include <QLabel>
 
 #include "ui/accessible_roles.h"
+#include "ui/answer_on_key_up.h"
 #include "ui/centring.h"
 #include "ui/conversions.h"
 #include "ui/spoken.h"
@@ -32,6 +33,7 @@ void ShowApplicationMessage(QMessageBox::Icon icon, const QString& caption, cons
   }
   TellText(box, text);
   box.setWindowModality(Qt::ApplicationModal);
+  AnswerAsTheKeyComesUp(&box);
   CentreByFrameWhenShown(&box);
   box.exec();
 }
@@ -42,6 +44,7 @@ bool AskYesNo(QWidget* owner, const std::string& text) {
   TellText(box, text);
   box.setDefaultButton(QMessageBox::Yes);
   box.setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
+  AnswerAsTheKeyComesUp(&box);
   CentreByFrameWhenShown(&box);
   return box.exec() == QMessageBox::Yes;
 }

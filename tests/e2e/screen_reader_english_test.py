@@ -109,8 +109,10 @@ def main():
         except subprocess.TimeoutExpired:
             again = "still running at the ceiling"
         orca.check(again == 0, "the second start ends: %s" % again)
-        said = speech.until("the hidden copy comes back", lambda said: orca.heard(said, "Vaxtorin", "Row 3, column 4"))
-        orca.check(orca.heard(said, "Vaxtorin", "Row 3, column 4"), "the window is back, the cell heard (said: %s)" % said)
+        # The window's name is said again or not as Orca judges the hide (see the Japanese test).
+        said = speech.until("the hidden copy comes back", lambda said: orca.heard(said, "Row 3, column 4"))
+        orca.check(orca.heard(said, "Row 3, column 4") and orca.focus_in_front(),
+                   "the window is back in front with the keyboard, the cell heard (said: %s)" % said)
         orca.step(speech, "F1 opens the help", lambda: orca.keys("F1"), "Vaxtorin Help")
         orca.step(speech, "Ctrl+W closes it: back on the cell", lambda: orca.keys("ctrl+w"), "Row 3, column 4")
         orca.step(speech, "Alt+F4 during a game asks first", lambda: orca.keys("alt+F4"),

@@ -107,13 +107,25 @@ def focus_in_front():
     return bool(front) and output("xdotool", "getwindowfocus").strip() == str(front[-1])
 
 
-def keys(*names, typed=None):
-    """Keys (or a text typed), once the focus is in front (see focus_in_front)."""
+def keys(*names):
+    """Keys, once the focus is in front (see focus_in_front)."""
     while not focus_in_front() and not ceiling.reached():
         time.sleep(0.05)
-    if typed is not None:
-        subprocess.run(["xdotool", "type", "--delay", "100", typed], check=False)
     subprocess.run(["xdotool", "key", "--delay", "60", *names], check=False)
+
+
+def typed(speech, name, text, echo=None):
+    """A text typed a character at a time, each once Orca has echoed the one before (`echo` is what
+    it says for a character, the character itself by default): Orca hears a key before the game
+    does, but only while it keeps up, and a key it hears after the game has moved on makes it take
+    the new focus silently. What was said on the way."""
+    said = []
+    for character in text:
+        while not focus_in_front() and not ceiling.reached():
+            time.sleep(0.05)
+        subprocess.run(["xdotool", "type", character], check=False)
+        said += speech.until(name, lambda said: any(line.strip() == (echo or character) for line in said))
+    return said
 
 
 def heard(said, *texts):
@@ -303,7 +315,7 @@ def main():
         # The congratulation, then the name box: a question asking for a name, its prompt, and the
         # typed name.
         step(speech, "Return answers the congratulation", lambda: keys("Return"), NAME_BOX, "dialog", NAME_PROMPT)
-        keys(typed="Orca")
+        typed(speech, "the name typed", "Orca")
         step(speech, "Return stores the name", lambda: keys("Return"), "難易度", "Level 2")
 
         # The ranking, read whole, and the focus back on its button after it closes.
@@ -332,10 +344,10 @@ def main():
 
         # The administrator's login: the typed password is never spoken; the window is read whole.
         step(speech, "Ctrl+K asks for the password", lambda: keys("ctrl+k"), "Login Password")
-        keys(typed="quorbetz")
         # What is said from the typing to the window: the typed characters' echo among it.
-        said = step(speech, "the password typed; Return logs in", lambda: keys("Return"),
-                    "Control Window for Administrator", "Block1-", "Block25-")
+        said = typed(speech, "the password typed", "quorbetz", echo="star")
+        said += step(speech, "Return logs in", lambda: keys("Return"),
+                     "Control Window for Administrator", "Block1-", "Block25-")
         check(not any(re.fullmatch(r"[quorbetz]", line.strip()) for line in said) and not heard(said, "quorbetz"),
               "no typed character of the password is spoken (said: %s)" % said)
         step(speech, "the administrator window closes; back on the cell", lambda: keys("alt+F4"), "3行3列")
@@ -378,13 +390,15 @@ def main():
         step(speech, "the menu, to save", lambda: keys("shift+F10"), "新規ゲーム")
         step(speech, "down to 盤面に名前を付けて保存", lambda: keys("Down", "Down"), "盤面に名前を付けて保存")
         step(speech, "Return opens the save dialog", lambda: keys("Return"), "File name")
-        step(speech, "the board saved; back on the cell", lambda: keys("Return", typed=BOARD), "3行3列")
+        typed(speech, "the board's name typed", BOARD)
+        step(speech, "the board saved; back on the cell", lambda: keys("Return"), "3行3列")
         step(speech, "the menu, to open", lambda: keys("shift+F10"), "新規ゲーム")
         step(speech, "down to 盤面を呼び出し", lambda: keys("Down"), "盤面を呼び出し")
         step(speech, "Return asks first", lambda: keys("Return"), "Yes")
         step(speech, "Yes opens the open dialog", lambda: keys("Return"), "File name")
+        typed(speech, "the board's name typed", BOARD)
         step(speech, "the name without .vxt opens the board; the focus is heard on the cell",
-             lambda: keys("Return", typed=BOARD), "3行3列", "check box", absent=("見つかりません", "not found"))
+             lambda: keys("Return"), "3行3列", "check box", absent=("見つかりません", "not found"))
         step(speech, "Right after the load is heard", lambda: keys("Right"), "3行4列")
         step(speech, "Left: back on the centre", lambda: keys("Left"), "3行3列")
 
@@ -402,8 +416,11 @@ def main():
         except subprocess.TimeoutExpired:
             again = "still running at the ceiling"
         check(again == 0, "the second start ends: %s" % again)
-        said = speech.until("the hidden copy comes back", lambda said: heard(said, "Vaxtorin", "3行3列"))
-        check(heard(said, "Vaxtorin", "3行3列"), "the window is back, and the focus heard on the cell (said: %s)" % said)
+        # Orca names the window again only where it took the hide for the player's doing, which it
+        # judges by the time since the last key: on a busy machine it says the cell alone.
+        said = speech.until("the hidden copy comes back", lambda said: heard(said, "3行3列"))
+        check(heard(said, "3行3列") and focus_in_front(),
+              "the window is back in front with the keyboard, and the focus heard on the cell (said: %s)" % said)
         check(game.poll() is None, "the first copy still runs")
 
         # The board opened from the start panel ("続きから（ファイルを開く）") by the name as saved.
@@ -412,8 +429,9 @@ def main():
         step(speech, "Yes: the start panel", lambda: keys("Return"), "難易度", "Level")
         step(speech, "Tab Tab to 続きから", lambda: keys("Tab", "Tab"), "続きから")
         step(speech, "Space opens the open dialog", lambda: keys("space"), "File name")
+        typed(speech, "the board's name typed", BOARD)
         step(speech, "the name without .vxt continues the board; the focus is heard on the cell",
-             lambda: keys("Return", typed=BOARD), "3行3列", "check box", absent=("見つかりません", "not found"))
+             lambda: keys("Return"), "3行3列", "check box", absent=("見つかりません", "not found"))
         step(speech, "Right after continuing is heard", lambda: keys("Right"), "3行4列")
 
         # Closing never ends the screen reader: twenty closes in a row, ten by "終了" (and "はい")

@@ -27,8 +27,20 @@ pass() { echo "ok: $*"; passed=$((passed + 1)); }
 
 # An account of the test's own, new at each run: a player who has never started the game.
 player=vaxtorin-tester
+# Every process of the player's on this system, and only there: a machine may run other roots beside
+# this one (fresh roots, containers) that share its processes' numbers, where an account of another
+# name has the same id.
+end_the_players_processes() {
+  local here process
+  # A root is known by its folder's device and inode: its path may read the same from another root.
+  here=$(stat -L -c %d:%i /proc/self/root/)
+  for process in $(pgrep -u "$player" 2>/dev/null); do
+    [[ $(stat -L -c %d:%i "/proc/$process/root/" 2>/dev/null) == "$here" ]] && kill -9 "$process" 2>/dev/null
+  done
+  return 0
+}
 if id "$player" >/dev/null 2>&1; then
-  runuser -u "$player" -- sh -c 'kill -9 -1' 2>/dev/null || true
+  end_the_players_processes
   userdel -r "$player" 2>/dev/null || true
 fi
 useradd -m "$player"
@@ -55,7 +67,7 @@ xor() { perl -0777 -pe '$_ ^= "\xA5" x length'; }
 # Nothing of the test may stay running or stay behind: every process of the player, then the server;
 # then the account goes with its home, and the scratch folder with the test's locale.
 finish() {
-  runuser -u "$player" -- sh -c 'kill -9 -1' 2>/dev/null || true
+  end_the_players_processes
   kill "$server" 2>/dev/null || true
   wait 2>/dev/null || true
   userdel -r "$player" 2>/dev/null || true

@@ -584,6 +584,52 @@ class KeyboardAndScreenReaderTest : public QObject {
     QVERIFY(running_.newPanel()->isHidden());
   }
 
+  // A screen reader hears a key before the program: the boxes close as the key comes up, once it has
+  // heard all of it, so that the name box after the clear's is a window new to it.
+  void theClearsBoxesAnswerAsTheKeyComesUp() {
+    QVERIFY(running_.StartNewGame());
+    bool congratulationOpenOnThePress = false;
+    bool congratulationOpenOnARepeat = false;
+    bool congratulationGoneOnTheRelease = false;
+    bool nameBoxOpenOnAReleaseAlone = false;
+    bool nameBoxOpenOnThePress = false;
+    bool nameBoxGoneOnTheRelease = false;
+    ModalAnswer answers({[&](QWidget* modal) {
+                           QWidget* ok = QApplication::focusWidget();
+                           QTest::keyPress(ok, Qt::Key_Return);
+                           congratulationOpenOnThePress = modal->isVisible();
+                           QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+                           QApplication::sendEvent(ok, &repeat);
+                           congratulationOpenOnARepeat = modal->isVisible();
+                           QTest::keyRelease(ok, Qt::Key_Return);
+                           congratulationGoneOnTheRelease = !modal->isVisible();
+                         },
+                         [&](QWidget* modal) {
+                           QWidget* field = Child(modal, "Field");
+                           // The release of the key that answered the box before it.
+                           QTest::keyRelease(field, Qt::Key_Return);
+                           nameBoxOpenOnAReleaseAlone = modal->isVisible();
+                           QTest::keyPress(field, Qt::Key_Escape);
+                           nameBoxOpenOnThePress = modal->isVisible();
+                           QTest::keyRelease(field, Qt::Key_Escape);
+                           nameBoxGoneOnTheRelease = !modal->isVisible();
+                         }});
+    for (int cell = 1; cell <= 25; ++cell) {
+      if ((*running_.state().generatorMarks)[static_cast<std::size_t>(cell - 1)]) {
+        QTest::mouseClick(running_.cellPanel(cell), Qt::LeftButton);
+      }
+    }
+    running_.Tick();
+    QCOMPARE(answers.answered(), 2);
+    QVERIFY(congratulationOpenOnThePress);
+    QVERIFY(congratulationOpenOnARepeat);
+    QVERIFY(congratulationGoneOnTheRelease);
+    QVERIFY(nameBoxOpenOnAReleaseAlone);
+    QVERIFY(nameBoxOpenOnThePress);
+    QVERIFY(nameBoxGoneOnTheRelease);
+    QVERIFY(!running_.newPanel()->isHidden());
+  }
+
   void returnPressesTheRankingsButtonThatHasTheFocus() {
     QWidget* rank = MadeByOpeningOnce(running_.menuItem("Rank"));
     QString question;
