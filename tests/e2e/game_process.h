@@ -21,22 +21,9 @@
 #include <functional>
 #include <optional>
 
-namespace vaxtorin::testing {
+#include "../ceiling.h"
 
-// Every wait of these tests waits for its event: a window mapped or gone, a file written, the
-// screen showing a state. None judges how slow the machine is. The one limit is the ceiling against a
-// hang, the same for every test: VAXTORIN_TEST_CEILING seconds (set once, by the build, for every
-// test), counted from the test's first wait; without it a wait waits for as long as it takes.
-// The milliseconds left before the ceiling.
-inline int CeilingMs() {
-  static const QDeadlineTimer ceiling = [] {
-    bool ok = false;
-    const int seconds = qEnvironmentVariableIntValue("VAXTORIN_TEST_CEILING", &ok);
-    return ok ? QDeadlineTimer(std::chrono::seconds(seconds)) : QDeadlineTimer(QDeadlineTimer::Forever);
-  }();
-  const qint64 left = ceiling.remainingTime();
-  return left < 0 || left > INT_MAX ? INT_MAX : static_cast<int>(left);
-}
+namespace vaxtorin::testing {
 
 inline QString RunTool(const QString& program, const QStringList& arguments) {
   QProcess tool;
@@ -86,23 +73,6 @@ inline QString NewWindow(const QStringList& before, int ms = INT_MAX) {
       },
       ms);
   return found;
-}
-
-// A right click on the main window `window` at (x, y), and the popup menu it opens. A popup that opens
-// just before the program has taken in that its window is active again (a dialog has just gone)
-// closes at once, as Qt closes popups when the active window changes, and nothing tells that it
-// did: while no menu has come, the click is made again, as a player would make it, every two
-// seconds. A menu that comes late is still taken (any window new since the first click), and a
-// click more on the menu's corner does nothing; after the fifth click the wait goes on to the
-// ceiling, so that a slow machine only costs clicks, never the menu.
-inline QString OpenMenuAt(const QString& window, int x, int y) {
-  const QStringList before = VisibleWindows();
-  for (int click = 1; click <= 5; ++click) {
-    Xdotool({"windowactivate", "--sync", window});
-    Xdotool({"mousemove", "--window", window, QString::number(x), QString::number(y), "click", "3"});
-    if (const QString menu = NewWindow(before, click < 5 ? 2000 : INT_MAX); !menu.isEmpty()) return menu;
-  }
-  return {};
 }
 
 // The colours the screen shows at the 25 cells' centres of the main window `window`.
@@ -264,7 +234,9 @@ inline QString StartGame(const QTemporaryDir& dir, QProcess& game, const QByteAr
   game.setProcessEnvironment(environment);
   game.start(binary, arguments);
   if (!game.waitForStarted(CeilingMs())) return {};
-  return Xdotool({"search", "--sync", "--onlyvisible", "--name", "^Vaxtorin$"}).section('\n', 0, 0);
+  QString window;
+  WaitFor([&] { return !(window = Xdotool({"search", "--onlyvisible", "--name", "^Vaxtorin$"}).section('\n', 0, 0)).isEmpty(); });
+  return window;
 }
 
 }  // namespace vaxtorin::testing

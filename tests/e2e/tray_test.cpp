@@ -6,11 +6,13 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QStyleHints>
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "game_process.h"
+#include "program_ping.h"
 
 using namespace vaxtorin::testing;
 
@@ -70,11 +72,15 @@ class TrayTest : public QObject {
     QString icon;
     QTRY_VERIFY_WITH_TIMEOUT(!(icon = IconWindow()).isEmpty(), CeilingMs());
 
-    // A double click leaves the window hidden.
+    // A double click leaves the window hidden. Nothing comes to wait for: the window staying hidden
+    // is looked at once the program has taken in both clicks, its double-click time (the desktop's,
+    // which the test reads as the program does) has passed after that, and the program has answered
+    // after that time, so that a single click it had wrongly seen would have shown the window by then.
+    ProgramPing ping;
     Xdotool({"mousemove", "--window", icon, "8", "8", "click", "--repeat", "2", "--delay", "80", "1"});
-    // Nothing comes to wait for: the window staying hidden is looked at once the program's
-    // double-click time (400 ms) has long passed. A slow machine can only make this pass more easily.
-    QTest::qWait(1000);
+    QVERIFY(ping.Settled(windowId_));
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    QVERIFY(ping.Settled(windowId_));
     QVERIFY(!MainWindowShown());
     QVERIFY(!IconWindow().isEmpty());
 

@@ -13,6 +13,7 @@
 
 #include "base/levels.h"
 #include "game_process.h"
+#include "program_ping.h"
 
 using namespace vaxtorin::testing;
 

@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "game_process.h"
+#include "program_ping.h"
 
 using namespace vaxtorin::testing;
 

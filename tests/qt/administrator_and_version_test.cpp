@@ -68,7 +68,7 @@ class AdministratorAndVersionTest : public QObject {
     // The keys on the window itself before any new game, as when a saved board is continued.
     running_.window()->setFocus();
     auto login = Login(QStringLiteral("quorbetz"));
-    QTRY_VERIFY(controlWindow() && controlWindow()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(controlWindow() && controlWindow()->isVisible(), CeilingMs());
     QStringList plain;
     for (int cell = 1; cell <= 25; ++cell) plain << QStringLiteral("Block%1").arg(cell);
     QCOMPARE(Labels(), plain);
@@ -78,7 +78,7 @@ class AdministratorAndVersionTest : public QObject {
     StartGame(0);
     QVERIFY(!controlWindow());
     auto login = Login(QStringLiteral("quorbetz"));
-    QTRY_VERIFY(controlWindow() && controlWindow()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(controlWindow() && controlWindow()->isVisible(), CeilingMs());
     QWidget* window = controlWindow();
     QCOMPARE(window->windowTitle(), QStringLiteral("Control Window for Administrator"));
     QCOMPARE(window->size(), QSize(329, 122));
@@ -92,7 +92,7 @@ class AdministratorAndVersionTest : public QObject {
     }
     const auto newGame = [this](int level) {
       running_.window()->activateWindow();
-      QVERIFY(QTest::qWaitForWindowActive(running_.window()));
+      QVERIFY(QTest::qWaitForWindowActive(running_.window(), CeilingMs()));
       auto yes = AnswerNextBox(QMessageBox::Yes);
       running_.menuItem("NerGame")->trigger();
       StartGame(level);
@@ -103,7 +103,7 @@ class AdministratorAndVersionTest : public QObject {
     newGame(0);
     QCOMPARE(Marked(), 15);  // hidden, the window changes nothing that a screen reader would hear
     auto again = Login(QStringLiteral("quorbetz"));
-    QTRY_VERIFY(window->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(window->isVisible(), CeilingMs());
     QCOMPARE(Marked(), 3);
   }
 
@@ -115,10 +115,10 @@ class AdministratorAndVersionTest : public QObject {
     // A wrong password and Cancel (the hash's own tests hold the other wrong ones).
     for (const std::optional<QString>& wrong : {std::optional<QString>(QStringLiteral("Quorbetz")), std::optional<QString>()}) {
       auto answer = Login(wrong, &caption, &prompt, &echo);
-      QTRY_VERIFY(answer.seen());
+      QTRY_VERIFY_WITH_TIMEOUT(answer.seen(), CeilingMs());
       // The check runs on a thread of its own (a fraction of a second, longer under the sanitizers):
       // the box closes once it ends.
-      QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget() == nullptr, 60000);
+      QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget() == nullptr, CeilingMs());
       QVERIFY(!controlWindow());  // not even made
     }
     QCOMPARE(caption, QStringLiteral("Control Window for Administrator"));
@@ -131,13 +131,13 @@ class AdministratorAndVersionTest : public QObject {
       QVERIFY(!noBox.seen());
     }
     auto right = Login(QStringLiteral("quorbetz"));
-    QTRY_VERIFY(controlWindow() && controlWindow()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(controlWindow() && controlWindow()->isVisible(), CeilingMs());
     // A second login only brings it to the front; closing hides it.
     running_.window()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(running_.window()));
+    QVERIFY(QTest::qWaitForWindowActive(running_.window(), CeilingMs()));
     auto again = Login(QStringLiteral("quorbetz"));
-    QTRY_VERIFY(again.seen());
-    QTRY_COMPARE(QApplication::activeWindow(), controlWindow());
+    QTRY_VERIFY_WITH_TIMEOUT(again.seen(), CeilingMs());
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), controlWindow(), CeilingMs());
     QVERIFY(controlWindow()->close());
     QVERIFY(!controlWindow()->isVisible());
   }
@@ -172,7 +172,7 @@ class AdministratorAndVersionTest : public QObject {
       QVERIFY2(!opened, name);
       QVERIFY2(!checked, name);  // the box closed while the check was still running
       release.set_value();
-      QTRY_VERIFY2(checked, name);
+      QTRY_VERIFY2_WITH_TIMEOUT(checked, name, CeilingMs());
       QTest::qWait(0);  // the check's end reaches no box
     }
   }

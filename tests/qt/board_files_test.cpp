@@ -197,7 +197,7 @@ class BoardFilesTest : public QObject {
     }
     QCOMPARE(running_.moveLabel()->text(), QStringLiteral("%1手目").arg(opened));
     QVERIFY(running_.newPanel()->isHidden());
-    QTRY_COMPARE(QApplication::activeWindow(), window());
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), window(), CeilingMs());
     QCOMPARE(QApplication::focusWidget(), window());
   }
 

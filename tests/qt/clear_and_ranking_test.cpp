@@ -243,13 +243,16 @@ class ClearAndRankingTest : public QObject {
                          },
                          [&](QWidget* modal) {
                            static_cast<QMessageBox*>(modal)->button(QMessageBox::Yes)->click();
-                           QTimer::singleShot(50, [rank] {
-                             QVERIFY(rank->isVisible());
-                             Child<QPushButton>(rank, "CloseBtn")->click();
-                           });
+                           // Once the answer has taken the question away, the ranking is still open.
+                           WhenReady([question = QPointer<QWidget>(modal)] { return QApplication::activeModalWidget() != question; },
+                                     [rank] {
+                                       QVERIFY(rank->isVisible());
+                                       Child<QPushButton>(rank, "CloseBtn")->click();
+                                     },
+                                     "the question before the ranking is cleared stayed open");
                          }});
     QTest::mouseClick(running_.showRankButton(), Qt::LeftButton);
-    QTRY_COMPARE(session.answered(), 3);
+    QTRY_COMPARE_WITH_TIMEOUT(session.answered(), 3, CeilingMs());
     QCOMPARE(question, QStringLiteral("ランキングがクリアされます。\nよろしいですか？"));
     QVERIFY(QFile::exists(running_.FilePath("Settings.ini")));
     QVERIFY(!rank->isVisible());

@@ -11,7 +11,11 @@
 #include <QtTest>
 #include <algorithm>
 
+#include "../ceiling.h"
+
 namespace vaxtorin {
+
+using testing::CeilingMs;
 
 class CompositorPlacementTest : public QObject {
   Q_OBJECT
@@ -42,7 +46,7 @@ class CompositorPlacementTest : public QObject {
     window.setFixedSize(201, 219);
     window.move(300, 200);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, CeilingMs()));
     QMenu menu(&window);
     menu.addAction(QStringLiteral("新規ゲーム"));
     QMenu* submenu = menu.addMenu(QStringLiteral("オプション"));
@@ -53,11 +57,11 @@ class CompositorPlacementTest : public QObject {
     const QRect frame = window.windowHandle()->frameGeometry();
 
     menu.popup(frame.bottomRight() - QPoint(10, 10));
-    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    QVERIFY(QTest::qWaitForWindowExposed(&menu, CeilingMs()));
     QVERIFY2(frame.contains(menu.geometry()), qPrintable(QStringLiteral("menu at %1,%2").arg(menu.x()).arg(menu.y())));
     menu.setActiveAction(submenu->menuAction());
     QTest::keyClick(&menu, Qt::Key_Right);
-    QVERIFY(QTest::qWaitForWindowExposed(submenu));
+    QVERIFY(QTest::qWaitForWindowExposed(submenu, CeilingMs()));
     const QRect room(frame.topLeft(), QSize(std::max(frame.width(), submenu->width()), frame.height()));
     QVERIFY2(room.contains(submenu->geometry()),
              qPrintable(QStringLiteral("submenu at %1,%2 %3x%4").arg(submenu->x()).arg(submenu->y()).arg(submenu->width()).arg(submenu->height())));
@@ -69,20 +73,20 @@ class CompositorPlacementTest : public QObject {
   void everyDialogWithoutAParentWindowHasTheMainWindow() {
     QWidget mainWindow;
     mainWindow.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
+    QVERIFY(QTest::qWaitForWindowExposed(&mainWindow, CeilingMs()));
     GiveDialogsTheMainWindowAsParent(&mainWindow);
 
     QMessageBox alone(QMessageBox::Information, QString(), QStringLiteral("お見事！クリアーです"), QMessageBox::Ok);
     alone.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&alone));
+    QVERIFY(QTest::qWaitForWindowExposed(&alone, CeilingMs()));
     QCOMPARE(alone.windowHandle()->transientParent(), mainWindow.windowHandle());
 
     QWidget other;
     other.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    QVERIFY(QTest::qWaitForWindowExposed(&other, CeilingMs()));
     QMessageBox owned(QMessageBox::Question, QString(), QStringLiteral("よろしいですか？"), QMessageBox::Yes, &other);
     owned.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&owned));
+    QVERIFY(QTest::qWaitForWindowExposed(&owned, CeilingMs()));
     QCOMPARE(owned.windowHandle()->transientParent(), other.windowHandle());
 
     QCOMPARE(mainWindow.windowHandle()->transientParent(), nullptr);

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "../ceiling.h"
+
 #ifndef VAXTORIN_FONT_CHOICE_PROBE
 #error "VAXTORIN_FONT_CHOICE_PROBE names the probe"
 #endif
@@ -41,7 +43,7 @@ QMap<QString, QString> Probe(const QStringList& fontFolders, const QString& scra
   environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
   probe.setProcessEnvironment(environment);
   probe.start(QStringLiteral(VAXTORIN_FONT_CHOICE_PROBE), {});
-  if (!probe.waitForFinished(60000) || probe.exitCode() != 0) return {};
+  if (!probe.waitForFinished(vaxtorin::testing::CeilingMs()) || probe.exitCode() != 0) return {};
   QMap<QString, QString> answers;
   for (const QString& line : QString::fromUtf8(probe.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts)) {
     answers.insert(line.section(u'=', 0, 0), line.section(u'=', 1));

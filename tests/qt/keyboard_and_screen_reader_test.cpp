@@ -204,7 +204,7 @@ class KeyboardAndScreenReaderTest : public QObject {
       running_.window()->setFocus();
       QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window(), Qt::Key_K,
                       Qt::ControlModifier);
-      QTRY_VERIFY(TopLevel("ControlWindow") && TopLevel("ControlWindow")->isVisible());
+      QTRY_VERIFY_WITH_TIMEOUT(TopLevel("ControlWindow") && TopLevel("ControlWindow")->isVisible(), CeilingMs());
     }
     QApplication::setActiveWindow(window());
     QTest::keyClick(window(), Qt::Key_F1);
@@ -240,7 +240,7 @@ class KeyboardAndScreenReaderTest : public QObject {
     for (QWidget* made : running_.Windows()) {
       made->show();
       made->activateWindow();
-      QVERIFY2(QTest::qWaitForWindowActive(made), qPrintable(made->objectName() + " never became active"));
+      QVERIFY2(QTest::qWaitForWindowActive(made, CeilingMs()), qPrintable(made->objectName() + " never became active"));
       QWidget* focus = QApplication::focusWidget();
       QVERIFY2(focus == nullptr ? QApplication::activeWindow() == made : made->isAncestorOf(focus) || focus == made,
                qPrintable(made->objectName() + ": the focus is on " + (focus ? focus->objectName() : QString("nothing"))));
@@ -408,7 +408,7 @@ class KeyboardAndScreenReaderTest : public QObject {
     } else if (fact == "the help has a caret and lines without table markers") {
       QTest::keyClick(running_.levelList(), Qt::Key_F1);
       auto* help = qobject_cast<QTextBrowser*>(TopLevel("Help"));
-      QTRY_VERIFY(help && help->isVisible());
+      QTRY_VERIFY_WITH_TIMEOUT(help && help->isVisible(), CeilingMs());
       QApplication::setActiveWindow(help);
       QVERIFY(help->textInteractionFlags() & Qt::TextSelectableByKeyboard);
       QAccessibleTextInterface* text = Accessible(help)->textInterface();
@@ -429,7 +429,7 @@ class KeyboardAndScreenReaderTest : public QObject {
     } else if (fact == "the help's close keys are Esc and Ctrl+W alone") {
       QTest::keyClick(running_.levelList(), Qt::Key_F1);
       QWidget* help = TopLevel("Help");
-      QTRY_VERIFY(help && help->isVisible());
+      QTRY_VERIFY_WITH_TIMEOUT(help && help->isVisible(), CeilingMs());
       const QList<QKeySequence> keys = Child<QAction>(help, "CloseHelp")->shortcuts();
       QCOMPARE(keys, (QList<QKeySequence>{QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}));
       for (QAction* action : help->findChildren<QAction*>()) {
@@ -548,18 +548,18 @@ class KeyboardAndScreenReaderTest : public QObject {
     QVERIFY(running_.StartNewGame());
     for (int press = 0; press < arrows; ++press) QTest::keyClick(window(), Qt::Key_Left);
     QTest::keyClick(window(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-    QTRY_VERIFY(menu->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(menu->isVisible(), CeilingMs());
     CellPanel* cell = running_.cellPanel(at);
     QVERIFY2(menu->geometry().contains(cell->mapToGlobal(cell->rect().center()) + QPoint(1, 1)) ||
                  menu->pos() == cell->mapToGlobal(cell->rect().center()),
              qPrintable(QStringLiteral("menu at %1,%2").arg(menu->x()).arg(menu->y())));
     // It starts on its first item, for a screen reader to say; its keys are those of a menu.
-    QTRY_VERIFY(menu->activeAction());
+    QTRY_VERIFY_WITH_TIMEOUT(menu->activeAction(), CeilingMs());
     QCOMPARE(menu->activeAction()->objectName(), QStringLiteral("NerGame"));
     QTest::keyClick(menu, Qt::Key_Down);
     QCOMPARE(menu->activeAction()->objectName(), QStringLiteral("Load"));
     QTest::keyClick(menu, Qt::Key_Escape);
-    QTRY_VERIFY(!menu->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!menu->isVisible(), CeilingMs());
   }
 
   void aClearLeavesTheFocusOnTheLevelList() {
@@ -666,10 +666,10 @@ class KeyboardAndScreenReaderTest : public QObject {
     running_.levelList()->setFocus();
     QTest::keyClick(running_.levelList(), Qt::Key_F1);
     QWidget* help = TopLevel("Help");
-    QTRY_VERIFY(help->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(help->isVisible(), CeilingMs());
     QApplication::setActiveWindow(help);  // as the window manager makes it when it shows
     QTest::keyClick(help, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-    QTRY_VERIFY(!help->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!help->isVisible(), CeilingMs());
   }
 
   void theVersionDialogsLinkIsReachedWithTabAndOpenedFromTheKeyboard_data() {
@@ -730,7 +730,7 @@ class KeyboardAndScreenReaderTest : public QObject {
     bool nameBox = false;
     {
       ModalAnswer answer([&](QWidget* modal) {
-        QTRY_VERIFY(CentredOnTheScreen(modal));
+        QTRY_VERIFY_WITH_TIMEOUT(CentredOnTheScreen(modal), CeilingMs());
         nameBox = true;
         Child<QPushButton>(modal, "Cancel")->click();
       });
@@ -740,7 +740,7 @@ class KeyboardAndScreenReaderTest : public QObject {
     bool congratulation = false;
     {
       ModalAnswer answer([&](QWidget* modal) {
-        QTRY_VERIFY(CentredOnTheScreen(modal));
+        QTRY_VERIFY_WITH_TIMEOUT(CentredOnTheScreen(modal), CeilingMs());
         congratulation = true;
         static_cast<QMessageBox*>(modal)->button(QMessageBox::Ok)->click();
       });

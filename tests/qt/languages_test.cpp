@@ -102,7 +102,7 @@ class LanguagesTest : public QObject {
     CollectWindow(running_.window(), told);
     QMenu* menu = running_.popupMenu();
     menu->popup(running_.window()->geometry().center());
-    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    QVERIFY(QTest::qWaitForWindowExposed(menu, CeilingMs()));
     Collect(QAccessible::queryAccessibleInterface(menu), QStringLiteral("PopupMenu1"), told);
     menu->close();
     for (const char* item : {"Rank", "About1", "ClearValue"}) {

@@ -109,7 +109,7 @@ class MainWindowTest : public QObject {
     QApplication::sendEvent(cell, &click);
     auto* menu = running_.window()->findChild<QMenu*>(QStringLiteral("PopupMenu1"));
     QVERIFY(menu);
-    QTRY_VERIFY(menu->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(menu->isVisible(), CeilingMs());
     QCOMPARE(menu->pos(), cell->mapToGlobal(QPoint(20, 20)));
     QVERIFY(running_.menuItem("joshi")->isChecked());
     QCOMPARE(running_.popupMenu(), menu);  // one menu, made once
@@ -142,7 +142,7 @@ class MainWindowTest : public QObject {
     QVERIFY(running_.StartNewGame());
     QContextMenuEvent onCell(QContextMenuEvent::Mouse, QPoint(5, 5), running_.cellPanel(7)->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(running_.cellPanel(7), &onCell);
-    QTRY_VERIFY(running_.popupMenu()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(running_.popupMenu()->isVisible(), CeilingMs());
     running_.popupMenu()->close();
   }
 
@@ -227,7 +227,7 @@ class MainWindowTest : public QObject {
     QTest::keyClick(running_.levelList(), Qt::Key_F1);
     QWidget* help = TopLevel("Help");
     QVERIFY(help);
-    QTRY_VERIFY(help->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(help->isVisible(), CeilingMs());
     QCOMPARE(help->windowTitle(), QStringLiteral("Vaxtorin ヘルプ"));
     const QString page = qobject_cast<QTextBrowser*>(help)->toPlainText();
     for (const char* heading : {"遊び方", "キーボードで遊ぶ", "難易度", "手数とランキング", "盤面の保存と呼び出し", "上司対策モード",

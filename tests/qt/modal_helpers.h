@@ -8,17 +8,48 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <QtTest>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "../ceiling.h"
+
 namespace vaxtorin::testing {
+
+// Closes every open modal widget, the newest first, so that the code that opened each returns.
+inline void CloseOpenModals() {
+  for (int boxes = 0; boxes < 10; ++boxes) {
+    QWidget* open = QApplication::activeModalWidget();
+    if (open == nullptr || !open->isVisible()) break;
+    if (auto* dialog = qobject_cast<QDialog*>(open)) {
+      dialog->reject();
+    } else {
+      open->close();
+    }
+  }
+}
+
+// Runs `act` once `ready` holds, looking again every 10 ms without blocking (so from inside a
+// modal widget's own loop too). At the ceiling the test fails, saying `what` never came, and the
+// open modal widgets close.
+inline void WhenReady(std::function<bool()> ready, std::function<void()> act, const char* what) {
+  QTimer::singleShot(10, [ready = std::move(ready), act = std::move(act), what]() mutable {
+    if (ready()) {
+      act();
+    } else if (CeilingMs() > 0) {
+      WhenReady(std::move(ready), std::move(act), what);
+    } else {
+      QTest::qFail(what, __FILE__, __LINE__);
+      CloseOpenModals();
+    }
+  });
+}
 
 // Waits (without blocking) for the next modal widget, hands it to `act`, and records that it came.
 // Given several acts, answers that many modal widgets one after another; a modal widget that opens
@@ -59,13 +90,11 @@ class ModalAnswer {
     bool done = false;  // answered, or no longer wanted
     bool released = false;  // no longer wanted
     QPointer<QWidget> last;  // the widget the last act was given
-    QElapsedTimer clock;
-    QPointer<QWidget> pending;  // a modal widget seen, not active yet
-    QElapsedTimer pendingFor;
   };
-  // Ten seconds with no box to answer while one is still open (an act that did not close its box, or a
-  // box no act was written for): the test fails now, saying what the box shows, and every open box
-  // goes, so that the code that opened it returns instead of waiting for ctest's timeout.
+  // The ceiling reached with no box to answer while one is still open (an act that did not close its
+  // box, a box no act was written for, a box the last act left open): the test fails now, saying what
+  // the box shows, and every open box goes, so that the code that opened it returns instead of waiting
+  // for ctest's timeout.
   static void GiveUp(const std::shared_ptr<State>& state, QWidget* modal) {
     state->done = true;
     const auto* box = qobject_cast<QMessageBox*>(modal);
@@ -74,42 +103,32 @@ class ModalAnswer {
                              .arg(state->acts.size())
                              .arg(modal->windowTitle(), box ? QStringLiteral(": ") + box->text() : QString());
     QTest::qFail(qPrintable(what), __FILE__, __LINE__);
-    for (int boxes = 0; boxes < 10; ++boxes) {
-      QWidget* open = QApplication::activeModalWidget();
-      if (open == nullptr || !open->isVisible()) break;
-      if (auto* dialog = qobject_cast<QDialog*>(open)) {
-        dialog->reject();
-      } else {
-        open->close();
-      }
-    }
+    CloseOpenModals();
+  }
+
+  // Whether the act can run on `modal`: once it is the active window, as a player meets it (a busy
+  // machine activates it later). The offscreen platform asks for a window's activation as it shows
+  // it, ahead of its exposure, and Qt takes the two in that order: a box that is exposed and still not
+  // active will not become active (the window that opened it keeps the focus, as some message
+  // boxes, file dialogs and input boxes find it here), and is answered as it stands.
+  static bool Ready(QWidget* modal) {
+    if (QApplication::activeWindow() == modal->window()) return true;
+    const QWindow* window = modal->window()->windowHandle();
+    return window != nullptr && window->isExposed();
   }
 
   static void Poll(std::shared_ptr<State> state) {
-    if (!state->clock.isValid()) state->clock.start();
     QTimer::singleShot(10, [state] {
       if (state->done) return;
       QWidget* modal = QApplication::activeModalWidget();
-      // None yet, or still the one the last act has: look again.
-      if (modal == nullptr || !modal->isVisible() || modal == state->last) {
-        if (state->clock.elapsed() < 10000) {
+      // None yet, still the one the last act has, or not yet active: look again, up to the ceiling.
+      if (modal == nullptr || !modal->isVisible() || modal == state->last || !Ready(modal)) {
+        if (CeilingMs() > 0) {
           Poll(state);
         } else if (modal != nullptr && modal->isVisible()) {
           GiveUp(state, modal);
         }
         return;
-      }
-      // The act runs once the widget is the active window, as a player meets it (a busy machine
-      // activates it a little later), or after two seconds without.
-      if (QApplication::activeWindow() != modal->window()) {
-        if (state->pending != modal) {
-          state->pending = modal;
-          state->pendingFor.start();
-        }
-        if (state->pendingFor.elapsed() < 2000) {
-          Poll(state);
-          return;
-        }
       }
       state->last = modal;
       state->seen = modal;
@@ -125,7 +144,6 @@ class ModalAnswer {
       if (state->answered == static_cast<int>(state->acts.size())) {
         state->done = true;
       } else {
-        state->clock.restart();
         Poll(state);
       }
       const QPointer<QWidget> given = modal;
@@ -140,17 +158,15 @@ class ModalAnswer {
         }
       } else if (state->done && given && given->isVisible()) {
         // The last act left its box open (a check may still run in it): watched until it goes.
-        state->clock.restart();
         Watch(state, given);
       }
     });
   }
-  // A box the last act left open that is still open a minute later has been forgotten: no test waits
-  // longer for one (a password check under the sanitizers is given a minute).
+  // A box the last act left open that is still open at the ceiling has been forgotten.
   static void Watch(const std::shared_ptr<State>& state, QPointer<QWidget> given) {
     QTimer::singleShot(100, [state, given] {
       if (state->released || !given || !given->isVisible()) return;
-      if (state->clock.elapsed() < 60000) {
+      if (CeilingMs() > 0) {
         Watch(state, given);
       } else {
         GiveUp(state, given);

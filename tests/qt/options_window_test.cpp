@@ -205,7 +205,7 @@ class OptionsWindowTest : public QObject {
     QVERIFY(running_.Start());
     if (flag) running_.menuItem("joshi")->trigger();
     running_.window()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(running_.window()));
+    QVERIFY(QTest::qWaitForWindowActive(running_.window(), CeilingMs()));
     switch (static_cast<Focus>(focus)) {
       case Focus::Window: running_.window()->setFocus(); break;
       case Focus::LevelList: running_.levelList()->setFocus(); break;

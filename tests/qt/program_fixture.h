@@ -22,6 +22,7 @@
 #include <memory>
 #include <random>
 
+#include "../ceiling.h"
 #include "game/qt/cell_panel.h"
 #include "app/qt/main_window.h"
 #include "app/qt/program.h"
@@ -160,7 +161,7 @@ class RunningProgram {
                                                          .helpPage = helpPage_,
                                                          .hiddenCopy = {{dir}, "vaxtorin-hidden-test"}});
     program_->ShowMainWindow();
-    return QTest::qWaitForWindowExposed(window());
+    return QTest::qWaitForWindowExposed(window(), CeilingMs());
   }
   void Stop() {
     program_.reset();
