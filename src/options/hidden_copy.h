@@ -8,7 +8,8 @@
 // runtime folder. No other account can put a socket there first, and a socket file is found from any
 // network namespace. A new copy on that display calls there first, and when the hidden copy answers,
 // it comes back and the new copy ends. Each side also checks the other's account through the kernel
-// (SO_PEERCRED). Every wait is short and bounded, and the hidden copy never waits on a caller.
+// (SO_PEERCRED). The hidden copy never waits on a caller; a new copy waits for the hidden copy's
+// answer as long as it lives.
 #pragma once
 
 #include <sys/types.h>
@@ -18,8 +19,10 @@
 
 namespace vaxtorin {
 
-// How long a new copy waits for a hidden one's answer.
-inline constexpr int kHiddenCopyAnswerMs = 400;
+// How long a new copy waits for a hidden one's answer. A hidden copy answers once it has the
+// processor, which a busy machine gives it late; one that ends meanwhile ends the call at once. The
+// limit is only for a copy that is stopped, so that the new copy starts after all.
+inline constexpr int kHiddenCopyAnswerMs = 30000;
 // How many callers that have not spoken yet a hidden copy keeps waiting (the oldest goes first).
 inline constexpr std::size_t kHiddenCopyWaitingCalls = 8;
 
@@ -78,7 +81,7 @@ class HiddenCopyListener {
 
 // The new copy's side: calls a hidden copy of `account` back at `place`. True when one answered: it
 // is showing its window again, and the caller has nothing more to do. The connection is made without
-// waiting; the answer is waited for at most `waitMs`.
+// waiting; the answer is waited for until the hidden copy has gone, at most `waitMs`.
 bool CallHiddenCopyBack(const HiddenCopyPlace& place, uid_t account, int waitMs = kHiddenCopyAnswerMs);
 
 }  // namespace vaxtorin

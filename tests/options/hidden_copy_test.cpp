@@ -210,7 +210,7 @@ TEST_F(HiddenCopy, NoCallerHoldsEitherSide) {
 
   const DeafListener deaf(path);
   ASSERT_TRUE(deaf.bound);
-  EXPECT_FALSE(CallHiddenCopyBack(Place(), ::geteuid())) << "a listener that takes no one is none";
+  EXPECT_FALSE(CallHiddenCopyBack(Place(), ::geteuid(), 100)) << "a listener that takes no one is none";
 }
 
 // Another account can neither take the player's place first, nor pose as the player's hidden copy,
