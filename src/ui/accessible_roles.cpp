@@ -13,6 +13,7 @@ namespace vaxtorin {
 namespace {
 
 constexpr const char* kReadWhole = "vaxtorinReadWhole";
+constexpr const char* kSaidWhenShown = "vaxtorinSaidWhenShown";
 
 // A window read whole: a dialog whose description is its labels' text, top to bottom, left to right,
 // each as a screen reader is told it (its name in the desktop's language where it has one), then the
@@ -44,6 +45,7 @@ class ReadWholeAccessible : public QAccessibleWidget {
 QAccessibleInterface* WindowAndPanelFactory(const QString& className, QObject* object) {
   if (!object || !object->isWidgetType()) return nullptr;
   auto* widget = static_cast<QWidget*>(object);
+  if (widget->property(kSaidWhenShown).toBool()) return new QAccessibleWidget(widget, QAccessible::Notification);
   if (widget->isWindow() && widget->property(kReadWhole).toBool()) return new ReadWholeAccessible(widget);
   if (className == QLatin1String("QWidget") && widget->isWindow()) {
     return new QAccessibleWidget(widget, widget->windowType() == Qt::Dialog ? QAccessible::Dialog : QAccessible::Window);
@@ -65,6 +67,14 @@ void ReadWholeWhenShown(QWidget* window) {
     if (told->role() != QAccessible::Dialog || !dynamic_cast<ReadWholeAccessible*>(told)) {
       QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(told));
     }
+  }
+}
+
+void SayWhenShown(QWidget* widget) {
+  widget->setProperty(kSaidWhenShown, true);
+  // An interface made before (as its name was set) gives way to one with that role.
+  if (QAccessibleInterface* told = QAccessible::queryAccessibleInterface(widget)) {
+    if (told->role() != QAccessible::Notification) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(told));
   }
 }
 

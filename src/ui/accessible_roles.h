@@ -10,6 +10,10 @@ class QWidget;
 
 namespace vaxtorin {
 
+// Makes a screen reader say `widget`'s accessible name each time it shows, wherever the focus is and
+// even when its window has gone by the time the screen reader comes to it: a notification.
+void SayWhenShown(QWidget* widget);
+
 // Gives every window and panel of the program its role (once per program).
 void InstallWindowAndPanelRoles();
 

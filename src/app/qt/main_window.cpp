@@ -15,6 +15,7 @@
 
 #include "app/qt/level_list.h"
 #include "game/qt/board_panel.h"
+#include "ui/accessible_roles.h"
 #include "ui/compositor_placement.h"
 #include "ui/control_table.h"
 #include "ui/conversions.h"
@@ -103,10 +104,11 @@ MainWindow::MainWindow()
   board_->setGeometry(0, 0, kClientWidth, kClientHeight);
   BuildStartPanel();
   for (const ShortcutRow& row : kShortcuts) AddShortcut(this, row);
+  // A word of farewell that draws nothing: a screen reader says it as it shows, as the window goes.
   farewell_ = new QLabel(this);
   farewell_->setObjectName(QStringLiteral("Farewell"));
   farewell_->setAccessibleName(Spoken(kHiddenToTray));
-  farewell_->setFocusPolicy(Qt::StrongFocus);
+  SayWhenShown(farewell_);
   farewell_->setGeometry(0, 0, 1, 1);
   farewell_->hide();
   // Every other window of the game's is watched for its going.
@@ -243,16 +245,13 @@ void MainWindow::ShowMoveCountAlignment(MoveCountAlignment alignment) {
 }
 
 void MainWindow::HideMainWindow() {
-  // Said as the window goes: the focus moves to a word of farewell that draws nothing, and the
-  // window hides once the accessibility bus has passed that on.
+  // Said as the window goes: the farewell shows, and the window hides once the accessibility bus has
+  // passed that on. A screen reader says a notification whenever it comes to it, even after the
+  // window has gone (a focus there it would drop, its window no longer active).
   farewell_->show();
-  farewell_->setFocus(Qt::OtherFocusReason);
   WaitForTheAccessibilityBus();
   hide();
   farewell_->hide();
-  // Shown again, the window gives the keys where they went before.
-  if (StartPanelVisible()) level_->setFocus(Qt::OtherFocusReason);
-  else setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::ShowMainWindowInFront() {
