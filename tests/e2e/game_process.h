@@ -21,7 +21,7 @@
 #include <functional>
 #include <optional>
 
-#include "../ceiling.h"
+#include "ceiling.h"
 
 namespace vaxtorin::testing {
 

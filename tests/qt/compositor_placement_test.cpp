@@ -11,7 +11,7 @@
 #include <QtTest>
 #include <algorithm>
 
-#include "../ceiling.h"
+#include "ceiling.h"
 
 namespace vaxtorin {
 

@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "../ceiling.h"
+#include "ceiling.h"
 
 #ifndef VAXTORIN_FONT_CHOICE_PROBE
 #error "VAXTORIN_FONT_CHOICE_PROBE names the probe"

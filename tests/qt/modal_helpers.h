@@ -18,7 +18,7 @@
 #include <memory>
 #include <vector>
 
-#include "../ceiling.h"
+#include "ceiling.h"
 
 namespace vaxtorin::testing {
 

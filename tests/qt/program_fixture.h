@@ -22,7 +22,7 @@
 #include <memory>
 #include <random>
 
-#include "../ceiling.h"
+#include "ceiling.h"
 #include "game/qt/cell_panel.h"
 #include "app/qt/main_window.h"
 #include "app/qt/program.h"
