@@ -305,7 +305,8 @@ class KeyboardAndScreenReaderTest : public QObject {
                              "the options in force are checked, and the menu draws no mark for them",
                              "the options' item is named a submenu, and drawn by its caption",
                              "the clear's box is a message called by the count",
-                             "the name box is a dialog called by the question it asks"}) {
+                             "the name box is a dialog called by the question it asks",
+                             "boss mode's farewell is a notification"}) {
       QTest::newRow(fact) << QString::fromUtf8(fact);
     }
   }
@@ -315,6 +316,11 @@ class KeyboardAndScreenReaderTest : public QObject {
     if (fact == "the main window is a window") {
       QCOMPARE(main->role(), QAccessible::Window);
       QCOMPARE(main->text(QAccessible::Name), QStringLiteral("Vaxtorin"));
+    } else if (fact == "boss mode's farewell is a notification") {
+      // Said as it shows, even when the screen reader comes to it after the window has gone.
+      QAccessibleInterface* farewell = Accessible(window()->findChild<QLabel*>(QStringLiteral("Farewell")));
+      QCOMPARE(farewell->role(), QAccessible::Notification);
+      QCOMPARE(farewell->text(QAccessible::Name), QStringLiteral("タスクトレイに隠しました"));
     } else if (fact == "the start panel is a grouping in it, its bevels separators") {
       QAccessibleInterface* panel = Accessible(running_.newPanel());
       QCOMPARE(panel->role(), QAccessible::Grouping);
